@@ -1,0 +1,212 @@
+#include "catalogue_file.h"
+
+#include "catalogue_error.h"
+#include "catalogue_sql.h"
+#include "field_definitions.h"
+#include "sqlite_statement.h"
+#include "sqlite_transaction.h"
+
+#include "schema/schema.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+#include <unordered_map>
+
+namespace kvr {
+
+namespace {
+
+const QString journalSuffix = QStringLiteral("-journal");
+
+std::filesystem::path fileSystemPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString pragmaText(SqliteDatabase& db, const QString& pragma)
+{
+    SqliteStatement statement(db, QStringLiteral("PRAGMA ") + pragma);
+    StatementScope scope(statement);
+    return statement.step() ? statement.textAt(0) : QString();
+}
+
+void checkFormat(SqliteDatabase& db)
+{
+    if (pragmaText(db, QStringLiteral("application_id")).toInt() != CatalogueSql::applicationId)
+        throw CatalogueError(db.path(), QStringLiteral("the file is not a catalogue"));
+    const int version = pragmaText(db, QStringLiteral("user_version")).toInt();
+    if (version != CatalogueSql::formatVersion)
+        throw CatalogueError(db.path(),
+                             QStringLiteral("the catalogue has format version %1, this program "
+                                            "reads version %2")
+                                 .arg(version)
+                                 .arg(CatalogueSql::formatVersion));
+}
+
+// Checks the pages read at every start: the file's own tables and the installations. The nested
+// tables hold nearly all of a large file, and checking them would make every start read the
+// whole file; a damaged page there is found when its installation is read.
+void checkIntact(SqliteDatabase& db, const Schema& schema)
+{
+    const QString tables[] = {QStringLiteral("sqlite_schema"), QStringLiteral("catalogue_fields"),
+                              schema.root().name};
+    for (const QString& table : tables) {
+        const QString verdict =
+            pragmaText(db, QStringLiteral("quick_check(%1)").arg(CatalogueSql::quoted(table)));
+        if (verdict != QLatin1String("ok"))
+            throw CatalogueError(
+                db.path(), QStringLiteral("the file is damaged (%1)").arg(verdict.simplified()));
+    }
+}
+
+void writeEmpty(const QString& path, const Schema& schema)
+{
+    SqliteDatabase db(path, SqliteDatabase::OpenMode::CreateFile);
+    db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    {
+        SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
+        db.exec(QStringLiteral("PRAGMA application_id = %1").arg(CatalogueSql::applicationId));
+        db.exec(QStringLiteral("PRAGMA user_version = %1").arg(CatalogueSql::formatVersion));
+        db.exec(CatalogueSql::createFieldsTable());
+        FieldDefinitions::write(db, schema);
+        for (const TableDef& table : schema.tables()) {
+            db.exec(CatalogueSql::createTable(table));
+            if (table.isNested())
+                db.exec(CatalogueSql::createRootIndex(table));
+        }
+        transaction.commit();
+    }
+    db.close();
+}
+
+void replaceFile(const QString& from, const QString& to)
+{
+    // A journal left by a save of the replaced file that was cut short would otherwise be
+    // played back into the new file when it is first opened.
+    QFile::remove(to + journalSuffix);
+    std::error_code error;
+    std::filesystem::rename(fileSystemPath(from), fileSystemPath(to), error);
+    if (error)
+        throw CatalogueError(to, QStringLiteral("cannot replace the file: ") +
+                                     QString::fromStdString(error.message()));
+}
+
+bool needsSaving(const Record& installation)
+{
+    return installation.fileRowId == 0 || installation.unsavedChanges || installation.modified;
+}
+
+} // namespace
+
+CatalogueFile::CatalogueFile(const Schema& schema, WriteHook afterWrite)
+    : schema_(schema), afterWrite_(std::move(afterWrite))
+{}
+
+void CatalogueFile::createEmpty(const QString& path, const Schema& schema)
+{
+    const QString newPath = path + QStringLiteral(".new");
+    // Leftovers of an earlier attempt; a stale journal would be played back into the new file.
+    QFile::remove(newPath);
+    QFile::remove(newPath + journalSuffix);
+    try {
+        writeEmpty(newPath, schema);
+        replaceFile(newPath, path);
+    } catch (const CatalogueError& error) {
+        QFile::remove(newPath);
+        throw CatalogueError(path, error.reason());
+    }
+}
+
+void CatalogueFile::open(const QString& path)
+{
+    auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::OpenMode::ExistingFile);
+    std::vector<CatalogueTable> tables;
+    {
+        // Nothing below writes: a file that is not ours must stay as it was. Only SQLite's own
+        // recovery of a save cut short writes, when the first read finds its journal.
+        SqliteTransaction read(*db, SqliteTransaction::Kind::Read);
+        checkFormat(*db);
+        checkIntact(*db, schema_);
+        FieldDefinitions::check(*db, schema_);
+        tables.reserve(schema_.tables().size());
+        for (const TableDef& table : schema_.tables())
+            tables.emplace_back(*db, table);
+        read.commit();
+    }
+    db->exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    db->exec(QStringLiteral("PRAGMA synchronous = FULL"));
+
+    tables_ = std::move(tables);
+    db_ = std::move(db);
+    path_ = path;
+}
+
+RecordList CatalogueFile::readInstallations()
+{
+    SqliteTransaction read(database(), SqliteTransaction::Kind::Read);
+    RecordList installations;
+    tables_.front().readRows(0, [&installations](std::unique_ptr<Record> row, std::int64_t) {
+        row->childrenLoaded = false;
+        installations.push_back(std::move(row));
+    });
+    read.commit();
+    return installations;
+}
+
+void CatalogueFile::readChildren(Record& installation)
+{
+    SqliteTransaction read(database(), SqliteTransaction::Kind::Read);
+    // Schema order puts every table after its parent, so owners are read before their rows.
+    std::vector<std::unordered_map<std::int64_t, Record*>> rowsById(tables_.size());
+    rowsById.front().emplace(installation.fileRowId, &installation);
+    std::vector<RecordList> children(static_cast<std::size_t>(tables_.front().def().childCount));
+
+    for (std::size_t table = 1; table < tables_.size(); ++table) {
+        const TableDef& def = tables_[table].def();
+        const auto parent = static_cast<std::size_t>(def.parentTable);
+        const auto slot = static_cast<std::size_t>(
+            tables_[parent].def().fields[static_cast<std::size_t>(def.parentField)].childSlot);
+        auto& byId = rowsById[table];
+        tables_[table].readRows(installation.fileRowId, [&](std::unique_ptr<Record> row,
+                                                            std::int64_t ownerId) {
+            const auto owner = rowsById[parent].find(ownerId);
+            if (owner == rowsById[parent].end())
+                throw CatalogueError(path_, QStringLiteral("the file is damaged: row %1 of table "
+                                                           "%2 belongs to no row")
+                                                .arg(QString::number(row->fileRowId), def.name));
+            row->owner = owner->second;
+            byId.emplace(row->fileRowId, row.get());
+            RecordList& list =
+                row->owner == &installation ? children.at(slot) : row->owner->children.at(slot);
+            list.push_back(std::move(row));
+        });
+    }
+    read.commit();
+    installation.children = std::move(children);
+    installation.childrenLoaded = true;
+}
+
+void CatalogueFile::save(RecordList& installations, ChangeJournal& journal)
+{
+    SqliteTransaction transaction(database(), SqliteTransaction::Kind::Write);
+    CatalogueWriter writer(tables_, afterWrite_);
+    writer.deleteRows(journal);
+    for (auto& installation : installations)
+        if (needsSaving(*installation))
+            writer.writeInstallation(*installation);
+    transaction.commit();
+
+    writer.markSaved();
+    journal.clear();
+}
+
+SqliteDatabase& CatalogueFile::database()
+{
+    if (!db_)
+        throw CatalogueError(path_, QStringLiteral("no catalogue file is open"));
+    return *db_;
+}
+
+} // namespace kvr

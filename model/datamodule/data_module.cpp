@@ -1,0 +1,295 @@
+#include "data_module.h"
+
+#include "catalogue/catalogue_error.h"
+#include "data_module_host.h"
+#include "dataset/data_source.h"
+#include "dataset/dataset_error.h"
+#include "errorlog/error_log.h"
+#include "schema/catalogue_schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kvr {
+
+namespace {
+
+const QString kUnusableCatalogue =
+    QStringLiteral("Il catalogo non corrisponde alle tabelle presenti");
+
+// The order in which an installation's tables are emptied; the deeper tables go with the rows
+// of their parents.
+const char* const kDeletionOrder[] = {
+    "CDSet_Parziali",
+    "CDSet_Group",
+    "CDSet_Ingressi",
+    "CDSet_Adattamento",
+    "CDSet_Uscite",
+    "CDSet_Utenti",
+    "CDSet_Programmi",
+    "CDSet_ExpRadio",
+    "CDSet_Timer",
+    "CDSet_TimerProg",
+    "CDSet_ParVari",
+    "CDSet_Phone",
+    "CDSet_ExpIngressi",
+    "CDSet_ExpUscite",
+    "CDSet_ExpGSM",
+    "CDSet_Tastiere",
+    "CDSet_Prese",
+    "CDSet_Log",
+    "CDSet_DeviceRadio",
+    "CDSet_ZoneRadio",
+    "CDSet_ContactID",
+    "CDSet_ContactID_Eventi",
+    "CDSet_Eventi_Sistema",
+    "CDSet_Time_Day",
+    "CDSet_Time_Esclusione_Data",
+    "CDSet_FPT",
+    "CDSet_ExpIP",
+    "CDSet_Messaggi",
+};
+
+std::vector<std::unique_ptr<Table>> makeTables(ChangeJournal& journal)
+{
+    std::vector<std::unique_ptr<Table>> tables;
+    for (const TableDef& def : catalogueSchema().tables()) {
+        Table* parent =
+            def.isNested() ? tables[static_cast<std::size_t>(def.parentTable)].get() : nullptr;
+        tables.push_back(std::make_unique<Table>(def, parent, &journal));
+    }
+    return tables;
+}
+
+QHash<QString, Table*> indexByName(const std::vector<std::unique_ptr<Table>>& tables)
+{
+    QHash<QString, Table*> byName;
+    for (const auto& table : tables)
+        byName.insert(table->name(), table.get());
+    return byName;
+}
+
+} // namespace
+
+TDM::TDM(DataModuleHost& host, const QString& programFolder)
+    : host_(host), programFolder_(programFolder), tables_(makeTables(journal_)),
+      tablesByName_(indexByName(tables_)), CDSet_Kelvaro(table(u"CDSet_Kelvaro")),
+      CDSet_Ingressi(table(u"CDSet_Ingressi")), CDSet_Uscite(table(u"CDSet_Uscite")),
+      CDSet_InLink(table(u"CDSet_InLink")), CDSet_UserLink(table(u"CDSet_UserLink")),
+      CDSet_Utenti(table(u"CDSet_Utenti")), CDSet_Programmi(table(u"CDSet_Programmi")),
+      CDSet_Group(table(u"CDSet_Group")), CDSet_Partial(table(u"CDSet_Partial")),
+      CDSet_Log(table(u"CDSet_Log")), CDSet_Timer(table(u"CDSet_Timer")),
+      CDSet_ContactID(table(u"CDSet_ContactID")),
+      CDSet_ContactID_Eventi(table(u"CDSet_ContactID_Eventi")),
+      CDSet_TimerProg(table(u"CDSet_TimerProg")), CDSet_Phone(table(u"CDSet_Phone")),
+      CDSet_ExpIngressi(table(u"CDSet_ExpIngressi")), CDSet_ExpUscite(table(u"CDSet_ExpUscite")),
+      CDSet_ExpRadio(table(u"CDSet_ExpRadio")), CDSet_ExpGSM(table(u"CDSet_ExpGSM")),
+      CDSet_ExpIP(table(u"CDSet_ExpIP")), CDSet_Tastiere(table(u"CDSet_Tastiere")),
+      CDSet_Prese(table(u"CDSet_Prese")), CDSet_Leds(table(u"CDSet_Leds")),
+      CDSet_ParVari(table(u"CDSet_ParVari")), CDSet_Parziali(table(u"CDSet_Parziali")),
+      CDSet_Zone(table(u"CDSet_Zone")), CDSet_DeviceRadio(table(u"CDSet_DeviceRadio")),
+      CDSet_ZoneRadio(table(u"CDSet_ZoneRadio")),
+      CDSet_Eventi_Sistema(table(u"CDSet_Eventi_Sistema")),
+      CDSet_Time_Day(table(u"CDSet_Time_Day")), CDSet_Time_Timers(table(u"CDSet_Time_Timers")),
+      CDSet_Time_Uscite(table(u"CDSet_Time_Uscite")),
+      CDSet_Time_Parziali(table(u"CDSet_Time_Parziali")),
+      CDSet_Time_Utenti(table(u"CDSet_Time_Utenti")),
+      CDSet_Time_Esclusione_Data(table(u"CDSet_Time_Esclusione_Data")),
+      CDSet_FPT(table(u"CDSet_FPT")), CDSet_Messaggi(table(u"CDSet_Messaggi")),
+      CDSet_Adattamento(table(u"CDSet_Adattamento"))
+{
+    for (const auto& table : tables_) {
+        for (int i = 0; i < table->fieldCount(); ++i)
+            fieldsByComponent_.insert(table->field(i).componentName(), &table->field(i));
+        const QString& sourceName = table->def().dataSourceName;
+        if (sourceName.isEmpty())
+            continue;
+        auto source = std::make_unique<DataSource>(*table);
+        dataSourcesByName_.insert(sourceName, source.get());
+        dataSources_.push_back(std::move(source));
+    }
+    CDSet_Kelvaro.setRowLoader([this](Record& installation) { loadNestedRows(installation); });
+}
+
+TDM::~TDM()
+{
+    // Views go before the tables they watch, and nested tables before their parents.
+    dataSources_.clear();
+    while (!tables_.empty())
+        tables_.pop_back();
+}
+
+const Schema& TDM::schema() const
+{
+    return catalogueSchema();
+}
+
+QString TDM::cataloguePath() const
+{
+    return QDir(programFolder_).filePath(catalogueFileName());
+}
+
+Table& TDM::table(QStringView name)
+{
+    if (Table* found = tablesByName_.value(name.toString()))
+        return *found;
+    throw DatasetError(QStringLiteral("Table '%1' not found").arg(name));
+}
+
+Field& TDM::field(QStringView componentName)
+{
+    if (Field* found = fieldsByComponent_.value(componentName.toString()))
+        return *found;
+    throw DatasetError(QStringLiteral("Field '%1' not found").arg(componentName));
+}
+
+DataSource& TDM::dataSource(QStringView name)
+{
+    if (DataSource* found = dataSourcesByName_.value(name.toString()))
+        return *found;
+    throw DatasetError(QStringLiteral("Data source '%1' not found").arg(name));
+}
+
+void TDM::bindInsertHandler(const QString& name, const Table::InsertHandler& handler)
+{
+    for (const auto& table : tables_)
+        if (table->def().beforeInsertHandler == name)
+            table->setBeforeInsert(handler);
+}
+
+void TDM::bindDeleteHandler(const QString& name, const Table::DeleteHandler& handler)
+{
+    for (const auto& table : tables_)
+        if (table->def().beforeDeleteHandler == name)
+            table->setBeforeDelete(handler);
+}
+
+void TDM::bindChangeHandler(const QString& name, const Field::ChangeHandler& handler)
+{
+    for (const auto& table : tables_)
+        for (int i = 0; i < table->fieldCount(); ++i)
+            if (table->field(i).def().onChangeHandler == name)
+                table->field(i).setOnChange(handler);
+}
+
+TDM::StartResult TDM::DataModuleCreate()
+{
+    host_.createMainWindow();
+    const QString path = cataloguePath();
+    if (QFileInfo::exists(path)) {
+        try {
+            file_.emplace(catalogueSchema());
+            file_->open(path);
+        } catch (const CatalogueError& error) {
+            file_.reset();
+            LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro FileExists"));
+            host_.showMessage(kUnusableCatalogue);
+            return StartResult::CatalogueUnusable;
+        }
+    } else {
+        createEmptyCatalogue();
+    }
+
+    if (file_) {
+        try {
+            CDSet_Kelvaro.ownRows() = file_->readInstallations();
+        } catch (const CatalogueError& error) {
+            file_.reset();
+            LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro  Open"));
+            host_.showMessage(kUnusableCatalogue);
+            return StartResult::CatalogueUnusable;
+        }
+    }
+    try {
+        CDSet_Kelvaro.reload();
+    } catch (const DatasetError& error) {
+        host_.showMessage(error.message());
+        return StartResult::CatalogueUnusable;
+    }
+    loaded_ = true;
+
+    host_.createRegistryWindow();
+    host_.createPortDialog();
+    host_.createTraceWindow();
+    host_.createProgressDialog();
+    host_.createPanelModelDialog();
+    host_.setMainWindowVisible(!CDSet_Kelvaro.isEmpty());
+    host_.showRegistryWindow();
+    host_.showCataloguePath(QDir::toNativeSeparators(path));
+    return StartResult::Ready;
+}
+
+void TDM::createEmptyCatalogue()
+{
+    const QString path = cataloguePath();
+    try {
+        CatalogueFile::createEmpty(path, catalogueSchema());
+        file_.emplace(catalogueSchema());
+        file_->open(path);
+    } catch (const CatalogueError& error) {
+        // The program still works on an empty catalogue; the next save tries again.
+        file_.reset();
+        host_.showMessage(QStringLiteral("Impossibile creare il catalogo %1:\n%2")
+                              .arg(QDir::toNativeSeparators(error.path()), error.reason()));
+    }
+}
+
+void TDM::DataModuleDestroy()
+{
+    if (loaded_)
+        Save();
+}
+
+void TDM::endPendingEdits()
+{
+    for (const auto& table : tables_)
+        table->checkBrowseMode();
+}
+
+bool TDM::Save()
+{
+    if (!loaded_)
+        return false;
+    endPendingEdits();
+    const QString path = cataloguePath();
+    try {
+        if (!file_) {
+            CatalogueFile::createEmpty(path, catalogueSchema());
+            file_.emplace(catalogueSchema());
+            file_->open(path);
+        }
+        file_->save(CDSet_Kelvaro.ownRows(), journal_);
+        return true;
+    } catch (const CatalogueError& error) {
+        host_.showMessage(QStringLiteral("Impossibile salvare il catalogo %1:\n%2")
+                              .arg(QDir::toNativeSeparators(error.path()), error.reason()));
+        return false;
+    }
+}
+
+void TDM::loadNestedRows(Record& installation)
+{
+    try {
+        file_->readChildren(installation);
+    } catch (const CatalogueError& error) {
+        LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro  Open"));
+        throw DatasetError(kUnusableCatalogue);
+    }
+}
+
+void TDM::DeleteConfiguration()
+{
+    for (const char* name : kDeletionOrder) {
+        Table& rows = table(QString::fromLatin1(name));
+        rows.checkBrowseMode();
+        while (!rows.isEmpty()) {
+            rows.first();
+            rows.deleteRecord();
+        }
+    }
+    CDSet_Kelvaro.checkBrowseMode();
+    if (!CDSet_Kelvaro.isEmpty())
+        CDSet_Kelvaro.deleteRecord();
+}
+
+} // namespace kvr

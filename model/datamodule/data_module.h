@@ -1,0 +1,120 @@
+#pragma once
+
+#include "catalogue/catalogue_file.h"
+#include "dataset/change_journal.h"
+#include "dataset/table.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kvr {
+
+class DataModuleHost;
+class DataSource;
+class Schema;
+
+// The catalogue in memory: every table of the catalogue with its field objects and data
+// sources, and the catalogue file they are loaded from and saved to.
+class TDM
+{
+public:
+    enum class StartResult
+    {
+        Ready,
+        CatalogueUnusable // logged and shown; the program must end without saving
+    };
+
+    TDM(DataModuleHost& host, const QString& programFolder);
+    ~TDM();
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    // Makes the program's windows, loads the catalogue file or creates it empty, and shows the
+    // windows the catalogue calls for.
+    StartResult DataModuleCreate();
+    // Saves the catalogue when it was loaded; failures are shown to the user.
+    void DataModuleDestroy();
+    // Writes every change since the last save in one step. Returns false, after telling the
+    // user, when the file could not be written; the file then holds the last save.
+    bool Save();
+    // Deletes the current installation with all its rows; the file changes at the next save.
+    void DeleteConfiguration();
+
+    QString cataloguePath() const;
+    static QString catalogueFileName() { return QStringLiteral("Q9ZKelvaro.cds"); }
+    const QString& programFolder() const { return programFolder_; }
+
+    const Schema& schema() const;
+    Table& table(QStringView name);
+    Field& field(QStringView componentName);
+    DataSource& dataSource(QStringView name);
+    const std::vector<std::unique_ptr<Table>>& tables() const { return tables_; }
+
+    // The data rules attach themselves by the handler names the tables carry.
+    void bindInsertHandler(const QString& name, const Table::InsertHandler& handler);
+    void bindDeleteHandler(const QString& name, const Table::DeleteHandler& handler);
+    void bindChangeHandler(const QString& name, const Field::ChangeHandler& handler);
+
+private:
+    void loadNestedRows(Record& installation);
+    void createEmptyCatalogue();
+    void endPendingEdits();
+
+    DataModuleHost& host_;
+    QString programFolder_;
+    ChangeJournal journal_;
+    std::vector<std::unique_ptr<Table>> tables_;
+    QHash<QString, Table*> tablesByName_;
+    QHash<QString, Field*> fieldsByComponent_;
+    std::vector<std::unique_ptr<DataSource>> dataSources_;
+    QHash<QString, DataSource*> dataSourcesByName_;
+    std::optional<CatalogueFile> file_;
+    bool loaded_ = false;
+
+public:
+    // The tables under the names the rest of the program knows them by.
+    Table& CDSet_Kelvaro;
+    Table& CDSet_Ingressi;
+    Table& CDSet_Uscite;
+    Table& CDSet_InLink;
+    Table& CDSet_UserLink;
+    Table& CDSet_Utenti;
+    Table& CDSet_Programmi;
+    Table& CDSet_Group;
+    Table& CDSet_Partial;
+    Table& CDSet_Log;
+    Table& CDSet_Timer;
+    Table& CDSet_ContactID;
+    Table& CDSet_ContactID_Eventi;
+    Table& CDSet_TimerProg;
+    Table& CDSet_Phone;
+    Table& CDSet_ExpIngressi;
+    Table& CDSet_ExpUscite;
+    Table& CDSet_ExpRadio;
+    Table& CDSet_ExpGSM;
+    Table& CDSet_ExpIP;
+    Table& CDSet_Tastiere;
+    Table& CDSet_Prese;
+    Table& CDSet_Leds;
+    Table& CDSet_ParVari;
+    Table& CDSet_Parziali;
+    Table& CDSet_Zone;
+    Table& CDSet_DeviceRadio;
+    Table& CDSet_ZoneRadio;
+    Table& CDSet_Eventi_Sistema;
+    Table& CDSet_Time_Day;
+    Table& CDSet_Time_Timers;
+    Table& CDSet_Time_Uscite;
+    Table& CDSet_Time_Parziali;
+    Table& CDSet_Time_Utenti;
+    Table& CDSet_Time_Esclusione_Data;
+    Table& CDSet_FPT;
+    Table& CDSet_Messaggi;
+    Table& CDSet_Adattamento;
+};
+
+} // namespace kvr

@@ -1,0 +1,74 @@
+#include "field.h"
+
+#include "field_value.h"
+#include "table.h"
+
+namespace kvr {
+
+Field::Field(Table& table, int index) : table_(table), index_(index) {}
+
+const FieldDef& Field::def() const
+{
+    return table_.def().fields[static_cast<std::size_t>(index_)];
+}
+
+QVariant Field::value() const
+{
+    return table_.value(index_);
+}
+
+QString Field::asString() const
+{
+    return FieldValue::toString(def(), value());
+}
+
+int Field::asInteger() const
+{
+    return FieldValue::toInteger(value());
+}
+
+bool Field::asBoolean() const
+{
+    return FieldValue::toBoolean(value());
+}
+
+QDate Field::asDate() const
+{
+    const QVariant stored = value();
+    return stored.typeId() == QMetaType::QDateTime ? stored.toDateTime().date() : stored.toDate();
+}
+
+QTime Field::asTime() const
+{
+    const QVariant stored = value();
+    return stored.typeId() == QMetaType::QDateTime ? stored.toDateTime().time() : stored.toTime();
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant stored = value();
+    return stored.typeId() == QMetaType::QDate ? stored.toDate().startOfDay() : stored.toDateTime();
+}
+
+QString Field::displayText() const
+{
+    return asString();
+}
+
+void Field::setValue(const QVariant& value)
+{
+    table_.setValue(index_, value);
+}
+
+void Field::setAsString(const QString& text)
+{
+    table_.setValue(index_, FieldValue::fromText(def(), text));
+}
+
+void Field::notifyChanged()
+{
+    if (onChange_)
+        onChange_(*this);
+}
+
+} // namespace kvr

@@ -1,0 +1,283 @@
+#include "catalogue_fixture.h"
+
+#include "support/mini_schema.h"
+
+#include "catalogue/catalogue_error.h"
+#include "catalogue/sqlite_database.h"
+#include "catalogue/sqlite_statement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <random>
+
+namespace kvr::test {
+
+namespace {
+
+void writeSample(const QString& path)
+{
+    const Schema schema = miniSchema();
+    RecordList catalogue = sampleCatalogue(schema);
+    writeCatalogue(path, schema, catalogue);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(offset);
+    file.write(bytes);
+}
+
+void runSql(const QString& path, const char* sql)
+{
+    SqliteDatabase db(path, SqliteDatabase::OpenMode::ExistingFile);
+    db.exec(QString::fromLatin1(sql));
+}
+
+// A catalogue made with the mini schema after one field definition was changed.
+void writeWithChangedField(const QString& path, const char* table, const char* field,
+                           const std::function<void(FieldDef&)>& change)
+{
+    std::vector<TableDef> tables = miniSchemaTables();
+    for (TableDef& def : tables)
+        if (def.name == QLatin1String(table))
+            change(def.fields.at(
+                static_cast<std::size_t>(def.fieldIndex(QString::fromLatin1(field)))));
+    CatalogueFile::createEmpty(path, Schema(std::move(tables)));
+}
+
+constexpr qint64 pageSize = 4096;
+
+struct BadFile
+{
+    const char* name;
+    std::function<void(const QString& path)> make;
+};
+
+const BadFile badFiles[] = {
+    {"RandomBytes",
+     [](const QString& path) {
+         std::mt19937 generator(7);
+         QByteArray bytes(4 * pageSize, Qt::Uninitialized);
+         for (char& byte : bytes)
+             byte = static_cast<char>(generator());
+         writeBytes(path, bytes);
+     }},
+    {"EmptyFile", [](const QString& path) { writeBytes(path, QByteArray()); }},
+    {"AnotherDatabase",
+     [](const QString& path) {
+         SqliteDatabase db(path, SqliteDatabase::OpenMode::CreateFile);
+         db.exec(QStringLiteral("CREATE TABLE people (name TEXT); "
+                                "INSERT INTO people VALUES ('Ada')"));
+     }},
+    {"FieldSizeChanged",
+     [](const QString& path) {
+         writeWithChangedField(path, "Devices", "_Serial", [](FieldDef& def) { def.size = 13; });
+     }},
+    {"FieldTypeChanged",
+     [](const QString& path) {
+         writeWithChangedField(path, "Sites", "_Number",
+                               [](FieldDef& def) { def.type = FieldType::Memo; });
+     }},
+    {"FieldRenamed",
+     [](const QString& path) {
+         writeWithChangedField(path, "Keypads", "_Tamper",
+                               [](FieldDef& def) { def.name = QStringLiteral("_Tampered"); });
+     }},
+    {"ColumnMissing",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "ALTER TABLE \"Zones\" DROP COLUMN \"_Bypassed\"");
+     }},
+    {"TableMissing",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "DROP TABLE \"Days\"");
+     }},
+    {"NewerFormat",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "PRAGMA user_version = 2");
+     }},
+    {"DamagedHeader",
+     [](const QString& path) {
+         writeSample(path);
+         overwrite(path, 0, QByteArray(16, 'X'));
+     }},
+    {"DamagedPageInTheMiddle",
+     [](const QString& path) {
+         writeSample(path);
+         const qint64 pages = QFileInfo(path).size() / pageSize;
+         overwrite(path, pages / 2 * pageSize, QByteArray(pageSize, char(0xA5)));
+     }},
+    {"Truncated",
+     [](const QString& path) {
+         writeSample(path);
+         QFile::resize(path, QFileInfo(path).size() / pageSize / 2 * pageSize);
+     }},
+};
+
+void PrintTo(const BadFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class OpenRefuses : public CatalogueFileTest, public ::testing::WithParamInterface<BadFile>
+{};
+
+TEST_P(OpenRefuses, TheFileLeavingItUntouched)
+{
+    GetParam().make(path);
+    const QByteArray bytes = fileBytes(path);
+    const QStringList entries = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    CatalogueFile file(schema);
+
+    try {
+        file.open(path);
+        ADD_FAILURE() << "opened";
+    } catch (const CatalogueError& error) {
+        EXPECT_EQ(error.path(), path);
+        EXPECT_FALSE(error.reason().isEmpty());
+    }
+
+    EXPECT_EQ(fileBytes(path), bytes);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), entries);
+    EXPECT_THROW(file.readInstallations(), CatalogueError);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueFileTest, OpenRefuses, ::testing::ValuesIn(badFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A start checks only the pages every start reads; a damaged page of a nested table is found when
+// the installation that needs it is read, and the other installations stay usable.
+TEST_F(CatalogueFileTest, ADamagedNestedPageIsFoundWhenItsInstallationIsRead)
+{
+    writeSample(path);
+    qint64 rootPage = 0;
+    {
+        SqliteDatabase db(path, SqliteDatabase::OpenMode::ExistingFile);
+        SqliteStatement statement(
+            db, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = 'Zones'"));
+        ASSERT_TRUE(statement.step());
+        rootPage = statement.textAt(0).toLongLong();
+    }
+    overwrite(path, (rootPage - 1) * pageSize, QByteArray(pageSize, char(0xA5)));
+
+    CatalogueFile file(schema);
+    file.open(path);
+    RecordList installations = file.readInstallations();
+    ASSERT_FALSE(installations.empty());
+    bool refused = false;
+    for (auto& installation : installations) {
+        try {
+            file.readChildren(*installation);
+        } catch (const CatalogueError&) {
+            refused = true;
+            EXPECT_FALSE(installation->childrenLoaded);
+        }
+    }
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(CatalogueFileTest, OpenOfAMissingFileCreatesNone)
+{
+    CatalogueFile file(schema);
+    EXPECT_THROW(file.open(path), CatalogueError);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::Files | QDir::Hidden));
+}
+
+TEST_F(CatalogueFileTest, NewCatalogueHasNoInstallationsAndNoLeftovers)
+{
+    CatalogueFile::createEmpty(path, schema);
+    CatalogueFile file(schema);
+    file.open(path);
+
+    EXPECT_TRUE(file.readInstallations().empty());
+    EXPECT_EQ(file.path(), path);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("catalogue.kvc")});
+}
+
+TEST_F(CatalogueFileTest, NewCatalogueReplacesAnExistingOne)
+{
+    writeSample(path);
+    CatalogueFile::createEmpty(path, schema);
+
+    EXPECT_TRUE(readCatalogue(path, schema).empty());
+}
+
+// A save of the old file that was cut short leaves its journal beside it; the new file must
+// not be rolled back with it.
+TEST_F(CatalogueFileTest, NewCatalogueIgnoresTheJournalOfTheFileItReplaces)
+{
+    writeSample(path);
+    killLargeSavePartWay(path, schema);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+
+    CatalogueFile::createEmpty(path, schema);
+
+    EXPECT_TRUE(readCatalogue(path, schema).empty());
+}
+
+struct UnwritablePlace
+{
+    const char* name;
+    std::function<QString(const QString& folder)> prepare; // returns the path to create
+};
+
+void PrintTo(const UnwritablePlace& place, std::ostream* out)
+{
+    *out << place.name;
+}
+
+class NewCatalogueFails : public CatalogueFileTest,
+                          public ::testing::WithParamInterface<UnwritablePlace>
+{};
+
+TEST_P(NewCatalogueFails, LeavingNoFileBehind)
+{
+    const QString target = GetParam().prepare(folder.path());
+    const QStringList entries =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    try {
+        CatalogueFile::createEmpty(target, schema);
+        ADD_FAILURE() << "created";
+    } catch (const CatalogueError& error) {
+        EXPECT_EQ(error.path(), target);
+    }
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CatalogueFileTest, NewCatalogueFails,
+    ::testing::Values(UnwritablePlace{"FolderMissing",
+                                      [](const QString& folder) {
+                                          return folder + QStringLiteral("/missing/new.kvc");
+                                      }},
+                      UnwritablePlace{"PathIsAFolder",
+                                      [](const QString& folder) {
+                                          QDir(folder).mkdir(QStringLiteral("taken"));
+                                          return folder + QStringLiteral("/taken");
+                                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+} // namespace kvr::test

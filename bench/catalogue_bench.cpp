@@ -4,7 +4,7 @@
 #include "synthetic_catalogue.h"
 
 #include "datamodule/data_module.h"
-#include "datamodule/data_module_host.h"
+#include "quiet_host.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,20 +19,6 @@ using namespace kvr;
 namespace {
 
 constexpr int kInstallations = 1000;
-
-struct QuietHost : DataModuleHost
-{
-    void createMainWindow() override {}
-    void createRegistryWindow() override {}
-    void createPortDialog() override {}
-    void createTraceWindow() override {}
-    void createProgressDialog() override {}
-    void createPanelModelDialog() override {}
-    void setMainWindowVisible(bool) override {}
-    void showRegistryWindow() override {}
-    void showCataloguePath(const QString&) override {}
-    void showMessage(const QString&) override {}
-};
 
 // Written once per run: building a thousand installations takes a while.
 QString catalogueFolder()
@@ -60,7 +46,7 @@ double peakMemoryMb()
 void OpenCatalogue(benchmark::State& state)
 {
     const QString folder = catalogueFolder();
-    QuietHost host;
+    bench::QuietHost host;
     for (auto _ : state) {
         auto dm = std::make_unique<TDM>(host, folder);
         dm->DataModuleCreate();
@@ -74,7 +60,7 @@ void OpenCatalogue(benchmark::State& state)
 
 void MakeInstallationCurrent(benchmark::State& state)
 {
-    QuietHost host;
+    bench::QuietHost host;
     TDM dm(host, catalogueFolder());
     dm.DataModuleCreate();
     int next = 2;
@@ -89,7 +75,7 @@ void MakeInstallationCurrent(benchmark::State& state)
 
 void SaveAfterEditingOneRow(benchmark::State& state)
 {
-    QuietHost host;
+    bench::QuietHost host;
     TDM dm(host, catalogueFolder());
     dm.DataModuleCreate();
     dm.CDSet_Kelvaro.setRecNo(kInstallations / 2);

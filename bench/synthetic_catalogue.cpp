@@ -1,7 +1,7 @@
 #include "synthetic_catalogue.h"
 
 #include "datamodule/data_module.h"
-#include "datamodule/data_module_host.h"
+#include "quiet_host.h"
 #include "schema/schema.h"
 
 #include <QStringList>
@@ -13,20 +13,6 @@
 namespace kvr::bench {
 
 namespace {
-
-struct SilentHost : DataModuleHost
-{
-    void createMainWindow() override {}
-    void createRegistryWindow() override {}
-    void createPortDialog() override {}
-    void createTraceWindow() override {}
-    void createProgressDialog() override {}
-    void createPanelModelDialog() override {}
-    void setMainWindowVisible(bool) override {}
-    void showRegistryWindow() override {}
-    void showCataloguePath(const QString&) override {}
-    void showMessage(const QString& text) override { throw std::runtime_error(text.toStdString()); }
-};
 
 void addRows(Table& table, int count, const std::function<void(Table&)>& below = {})
 {
@@ -137,7 +123,7 @@ void copyTemplate(const QString& path, const Schema& schema, int copies)
 
 void writeSyntheticCatalogue(const QString& folder, int installations)
 {
-    SilentHost host;
+    QuietHost host;
     {
         TDM dm(host, folder);
         dm.DataModuleCreate();

@@ -1,33 +1,10 @@
 #include "table_fixture.h"
 
+#include "support/schema_builder.h"
+
 namespace kvr::test {
 
 namespace {
-
-FieldDef field(const char* name, FieldType type, int size = 0)
-{
-    FieldDef def;
-    def.name = QString::fromLatin1(name);
-    def.type = type;
-    def.size = size;
-    return def;
-}
-
-FieldDef nested(const char* name, const char* table)
-{
-    FieldDef def = field(name, FieldType::NestedTable);
-    def.nestedTableName = QString::fromLatin1(table);
-    return def;
-}
-
-TableDef table(const char* name, std::vector<FieldDef> fields)
-{
-    TableDef def;
-    def.name = QString::fromLatin1(name);
-    def.orderField = QStringLiteral("_ID");
-    def.fields = std::move(fields);
-    return def;
-}
 
 Schema makeSchema()
 {
@@ -36,14 +13,19 @@ Schema makeSchema()
     FieldDef delay = field("_Delay", FieldType::Integer);
     delay.defaultValue = 30;
     return Schema({
-        table("Sites", {field("_ID", FieldType::Integer), field("_Nome", FieldType::String, 16),
-                        nested("_Zones", "Zones"), nested("_Notes", "Notes")}),
+        table("Sites",
+              {field("_ID", FieldType::Integer), field("_Nome", FieldType::String, 16),
+               nested("_Zones", "Zones"), nested("_Notes", "Notes")},
+              "_ID"),
         table("Zones",
               {field("_ID", FieldType::Integer), field("_Nome", FieldType::String, 16), phone,
-               delay, field("_Enable", FieldType::Boolean), nested("_Sensors", "Sensors")}),
-        table("Notes", {field("_ID", FieldType::Integer), field("_Nome", FieldType::Memo)}),
-        table("Sensors", {field("_ID", FieldType::Integer), field("_Nome", FieldType::String, 16),
-                          field("_Seen", FieldType::DateTime)}),
+               delay, field("_Enable", FieldType::Boolean), nested("_Sensors", "Sensors")},
+              "_ID"),
+        table("Notes", {field("_ID", FieldType::Integer), field("_Nome", FieldType::Memo)}, "_ID"),
+        table("Sensors",
+              {field("_ID", FieldType::Integer), field("_Nome", FieldType::String, 16),
+               field("_Seen", FieldType::DateTime)},
+              "_ID"),
     });
 }
 

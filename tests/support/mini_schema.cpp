@@ -1,34 +1,8 @@
 #include "mini_schema.h"
 
+#include "schema_builder.h"
+
 namespace kvr::test {
-
-namespace {
-
-FieldDef field(const char* name, FieldType type, int size = 0)
-{
-    FieldDef def;
-    def.name = QString::fromLatin1(name);
-    def.type = type;
-    def.size = size;
-    return def;
-}
-
-FieldDef nested(const char* name, const char* table)
-{
-    FieldDef def = field(name, FieldType::NestedTable);
-    def.nestedTableName = QString::fromLatin1(table);
-    return def;
-}
-
-TableDef table(const char* name, std::vector<FieldDef> fields)
-{
-    TableDef def;
-    def.name = QString::fromLatin1(name);
-    def.fields = std::move(fields);
-    return def;
-}
-
-} // namespace
 
 std::vector<TableDef> miniSchemaTables()
 {

@@ -17,6 +17,8 @@ struct QuietHost : DataModuleHost
     void showRegistryWindow() override {}
     void showCataloguePath(const QString&) override {}
     void showMessage(const QString&) override {}
+    void showWarning(const QString&) override {}
+    void redrawWirelessGrid() override {}
 };
 
 } // namespace kvr::bench

@@ -6,6 +6,7 @@
 #include "dataset/dataset_error.h"
 #include "errorlog/error_log.h"
 #include "schema/catalogue_schema.h"
+#include "transfer_state.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,6 +110,11 @@ TDM::TDM(DataModuleHost& host, const QString& programFolder)
         dataSources_.push_back(std::move(source));
     }
     CDSet_Kelvaro.setRowLoader([this](Record& installation) { loadNestedRows(installation); });
+}
+
+bool TDM::transferActive() const
+{
+    return transferState_ && transferState_->transferActive();
 }
 
 TDM::~TDM()

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_file.h"
 #include "dataset/change_journal.h"
 #include "dataset/table.h"
+#include "panel/panel_limits.h"
 
 #include <QHash>
 #include <QString>
@@ -16,6 +17,7 @@ namespace kvr {
 class DataModuleHost;
 class DataSource;
 class Schema;
+class TransferState;
 
 // The catalogue in memory: every table of the catalogue with its field objects and data
 // sources, and the catalogue file they are loaded from and saved to.
@@ -54,6 +56,23 @@ public:
     DataSource& dataSource(QStringView name);
     const std::vector<std::unique_ptr<Table>>& tables() const { return tables_; }
 
+    // Panel models and capacity limits.
+    int GetPanelType() const; // the type code of the current installation's model
+    void SetPanelLimits(int typeCode);
+    const PanelLimits& panelLimits() const { return limits_; }
+    // Asked before the user begins a new row in a grid: false once the table holds as many
+    // rows as the loaded limits allow. Rows the program appends are never refused.
+    bool BeforeInsert(const Table& table) const;
+
+    // Appends a new installation of the model at `modelIndex` (1 to 3 in PanelModelNames) with
+    // all its default rows and makes it current.
+    void AddDataSet(int modelIndex);
+
+    // The link's state, read by the user-code warnings; none means no transfer.
+    void setTransferState(const TransferState* state) { transferState_ = state; }
+    bool transferActive() const;
+    DataModuleHost& host() { return host_; }
+
     // The data rules attach themselves by the handler names the tables carry.
     void bindInsertHandler(const QString& name, const Table::InsertHandler& handler);
     void bindDeleteHandler(const QString& name, const Table::DeleteHandler& handler);
@@ -74,6 +93,8 @@ private:
     QHash<QString, DataSource*> dataSourcesByName_;
     std::optional<CatalogueFile> file_;
     bool loaded_ = false;
+    PanelLimits limits_;
+    const TransferState* transferState_ = nullptr;
 
 public:
     // The tables under the names the rest of the program knows them by.

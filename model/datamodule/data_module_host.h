@@ -24,6 +24,11 @@ public:
 
     // A plain message box with an OK button.
     virtual void showMessage(const QString& text) = 0;
+    // A warning box with an OK button.
+    virtual void showWarning(const QString& text) = 0;
+
+    // The wireless devices grid shows the radio zones; it is redrawn when one is added.
+    virtual void redrawWirelessGrid() = 0;
 };
 
 } // namespace kvr

@@ -11,6 +11,8 @@ struct RecordingHost : DataModuleHost
 {
     QStringList created;
     QStringList messages;
+    QStringList warnings;
+    int wirelessRedraws = 0;
     bool mainWindowVisible = false;
     bool registryShown = false;
     QString cataloguePath;
@@ -25,6 +27,8 @@ struct RecordingHost : DataModuleHost
     void showRegistryWindow() override { registryShown = true; }
     void showCataloguePath(const QString& path) override { cataloguePath = path; }
     void showMessage(const QString& text) override { messages << text; }
+    void showWarning(const QString& text) override { warnings << text; }
+    void redrawWirelessGrid() override { ++wirelessRedraws; }
 };
 
 } // namespace kvr::test

@@ -36,4 +36,9 @@ void ProgramWindows::showMessage(const QString& text)
     QMessageBox::information(mainWindow_.get(), QApplication::applicationDisplayName(), text);
 }
 
+void ProgramWindows::showWarning(const QString& text)
+{
+    QMessageBox::warning(mainWindow_.get(), QApplication::applicationDisplayName(), text);
+}
+
 } // namespace kvr

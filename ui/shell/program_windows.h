@@ -28,6 +28,8 @@ public:
     void showRegistryWindow() override {}
     void showCataloguePath(const QString& path) override;
     void showMessage(const QString& text) override;
+    void showWarning(const QString& text) override;
+    void redrawWirelessGrid() override {}
 
 private:
     std::unique_ptr<QMainWindow> mainWindow_;

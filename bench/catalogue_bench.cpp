@@ -6,7 +6,6 @@
 #include "datamodule/data_module.h"
 #include "quiet_host.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -97,12 +96,3 @@ void SaveAfterEditingOneRow(benchmark::State& state)
 BENCHMARK(OpenCatalogue)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MakeInstallationCurrent)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(SaveAfterEditingOneRow)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

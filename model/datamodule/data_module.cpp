@@ -5,6 +5,7 @@
 #include "dataset/data_source.h"
 #include "dataset/dataset_error.h"
 #include "errorlog/error_log.h"
+#include "rules/data_rules.h"
 #include "schema/catalogue_schema.h"
 #include "transfer_state.h"
 
@@ -110,6 +111,7 @@ TDM::TDM(DataModuleHost& host, const QString& programFolder)
         dataSources_.push_back(std::move(source));
     }
     CDSet_Kelvaro.setRowLoader([this](Record& installation) { loadNestedRows(installation); });
+    installDataRules(*this);
 }
 
 bool TDM::transferActive() const

@@ -1,0 +1,157 @@
+#include "rule_groups.h"
+
+#include "current_rows_keeper.h"
+#include "row_walk.h"
+
+#include "datamodule/data_module.h"
+#include "datamodule/data_module_host.h"
+#include "texts/lookup_lists.h"
+
+#include <QStringList>
+
+namespace kvr {
+
+namespace {
+
+// Every model reports its 28 system events ahead of one Contact ID row per input.
+constexpr int kContactIdSystemRows = 28;
+constexpr int kDeviceChannels = 5;
+constexpr int kMessageWords = 4;
+
+// Input numbers start at 1: in the radio tables 0 stands for "no input", so an input without a
+// number yet is linked to nothing there.
+int inputNumber(Table& inputs)
+{
+    return inputs.fieldByName(u"_ID").asInteger();
+}
+
+// Calls `rewrite(k)` for every channel k of every wireless device that feeds `input`, with the
+// device row in edit state, and posts the rows it changed.
+template <typename Rewrite> void rewriteChannelsOf(Table& devices, int input, Rewrite&& rewrite)
+{
+    CurrentRowsKeeper keeper({&devices});
+    forEachRow(devices, [&] {
+        for (int k = 1; k <= kDeviceChannels; ++k) {
+            if (devices.fieldByName(numberedField(u"_In", k)).asInteger() != input)
+                continue;
+            devices.edit();
+            rewrite(k);
+        }
+        devices.post();
+    });
+}
+
+void copyNameToRadioZone(Table& zones, int input, const QString& name)
+{
+    CurrentRowsKeeper keeper({&zones});
+    if (!zones.locate(u"_ID", input))
+        return;
+    zones.edit();
+    zones.fieldByName(u"_Name").setValue(name);
+    zones.post();
+}
+
+void copyNameToContactIdRow(Table& events, int input, const QString& text)
+{
+    const int position = kContactIdSystemRows + input;
+    // A row being edited there belongs to the user, who is not to be overruled.
+    if (events.isEditing() || events.recordCount() < position)
+        return;
+    CurrentRowsKeeper keeper({&events});
+    events.setRecNo(position);
+    events.edit();
+    events.fieldByName(u"_Nome").setValue(text);
+    events.post();
+}
+
+void CDSet_Ingressi_NomeChange(TDM& dm, Field& field)
+{
+    Table& inputs = field.dataSet();
+    const int input = inputNumber(inputs);
+    if (input < 1)
+        return;
+    const QString name = inputs.fieldByName(u"_Nome").asString();
+    copyNameToRadioZone(dm.CDSet_ZoneRadio, input, name);
+    Table& devices = dm.CDSet_DeviceRadio;
+    rewriteChannelsOf(devices, input, [&](int k) {
+        devices.fieldByName(numberedField(u"_Input", k)).setValue(name);
+    });
+    QStringList words{name};
+    for (int slot = 1; slot <= kMessageWords; ++slot)
+        words << inputs.fieldByName(numberedField(u"_Msg", slot)).asString();
+    copyNameToContactIdRow(dm.CDSet_ContactID_Eventi, input, words.join(u' '));
+}
+
+void addRadioZone(TDM& dm, int input, const QString& name)
+{
+    Table& zones = dm.CDSet_ZoneRadio;
+    // Only an installation that has the "no zone" row gets radio zones.
+    if (zones.isEmpty() || hasRowWithIdIn(zones, input, input))
+        return;
+    {
+        CurrentRowsKeeper keeper({&zones});
+        appendRow(zones, [&] {
+            zones.fieldByName(u"_ID").setValue(input);
+            zones.fieldByName(u"_Name").setValue(name);
+        });
+    }
+    dm.host().redrawWirelessGrid();
+}
+
+void removeRadioZone(Table& zones, int input)
+{
+    CurrentRowsKeeper keeper({&zones});
+    if (zones.locate(u"_ID", input))
+        zones.deleteRecord();
+}
+
+void CDSet_Ingressi_TipoIngressoChange(TDM& dm, Field& field)
+{
+    Table& inputs = field.dataSet();
+    const int input = inputNumber(inputs);
+    if (input < 1)
+        return;
+    if (field.asString() == lookupLists().BalanceTexts16.value(3)) // "Radio"
+        addRadioZone(dm, input, inputs.fieldByName(u"_Nome").asString());
+    else
+        removeRadioZone(dm.CDSet_ZoneRadio, input);
+    // A channel chose the input as it was; after a change of type it is chosen again.
+    Table& devices = dm.CDSet_DeviceRadio;
+    rewriteChannelsOf(devices, input, [&](int k) {
+        devices.fieldByName(numberedField(u"_Input", k)).setValue(QStringLiteral(""));
+        devices.fieldByName(numberedField(u"_In", k)).setValue(0);
+    });
+}
+
+void CDSet_Ingressi_FuncIngressoChange(Field& field)
+{
+    // "On/Off", "Solo ON" and "Solo OFF" arm and disarm partials: only they need the input's
+    // partial columns.
+    const QStringList armingFunctions = lookupLists().InputFunctionTexts.mid(7, 3);
+    field.dataSet().fieldByName(u"_EnablePzX").setValue(armingFunctions.contains(field.asString()));
+}
+
+void CDSet_Ingressi_LinkUserChange(TDM& dm, Field& field)
+{
+    // The inputs page makes the chosen user current before it stores the user's name.
+    Table& users = dm.CDSet_Utenti;
+    if (users.isEmpty())
+        return;
+    field.dataSet().fieldByName(u"_LinkUserID").setValue(users.fieldByName(u"_ID").value());
+}
+
+} // namespace
+
+void installInputRules(TDM& dm)
+{
+    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_NomeChange"),
+                         [&dm](Field& field) { CDSet_Ingressi_NomeChange(dm, field); });
+    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_TipoIngressoChange"),
+                         [&dm](Field& field) { CDSet_Ingressi_TipoIngressoChange(dm, field); });
+    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_FuncIngressoChange"),
+                         CDSet_Ingressi_FuncIngressoChange);
+    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_LinkUserChange"),
+                         [&dm](Field& field) { CDSet_Ingressi_LinkUserChange(dm, field); });
+}
+
+} // namespace kvr

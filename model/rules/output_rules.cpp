@@ -1,0 +1,144 @@
+#include "rule_groups.h"
+
+#include "current_rows_keeper.h"
+#include "row_walk.h"
+
+#include "datamodule/data_module.h"
+#include "texts/locale_separators.h"
+#include "texts/lookup_lists.h"
+#include "texts/shared_texts.h"
+
+#include <QStringList>
+
+namespace kvr {
+
+namespace {
+
+constexpr int kMessageWords = 4;
+
+// Output expansion k drives the panel's outputs 3k + 3 to 3k + 5, after the five on the board.
+struct ExpansionOutputs
+{
+    int first;
+    int last;
+
+    explicit ExpansionOutputs(int expansion) : first(3 * expansion + 3), last(3 * expansion + 5) {}
+    bool holds(int output) const { return output >= first && output <= last; }
+};
+
+QString expansionOutputName(int output, int expansion)
+{
+    return QStringLiteral("USCITA %1  (ExpOut %2)").arg(output).arg(expansion);
+}
+
+// New outputs show word 0 of the installation's own vocabulary, which the installer may have
+// reworded; the default word stands in for an installation without one.
+QString vocabularyWordZero(const Table& words)
+{
+    const int id = words.def().fieldIndex(u"_ID");
+    const int text = words.def().fieldIndex(u"_Messaggio");
+    for (int position = 0; position < words.recordCount(); ++position) {
+        const QVariant number = words.valueAt(position, id);
+        if (!number.isNull() && number.toInt() == 0)
+            return words.valueAt(position, text).toString();
+    }
+    return lookupLists().VocabularyList.value(0);
+}
+
+// Calls `visit` with the timer outputs table showing the rows of each timer of each day.
+template <typename Visit> void forEachTimer(TDM& dm, Visit&& visit)
+{
+    CurrentRowsKeeper keeper({&dm.CDSet_Time_Day});
+    forEachRow(dm.CDSet_Time_Day, [&] { forEachRow(dm.CDSet_Time_Timers, visit); });
+}
+
+void addExpansionOutputs(TDM& dm, int expansion)
+{
+    const ExpansionOutputs numbers(expansion);
+    Table& outputs = dm.CDSet_Uscite;
+    if (hasRowWithIdIn(outputs, numbers.first, numbers.last))
+        return;
+    const LookupLists& lists = lookupLists();
+    const QString word = vocabularyWordZero(dm.CDSet_Messaggi);
+    const QString noPulse = QStringList(3, QStringLiteral("00")).join(GetTimeSeparator());
+    {
+        CurrentRowsKeeper keeper({&outputs});
+        for (int output = numbers.first; output <= numbers.last; ++output) {
+            appendRow(outputs, [&] {
+                outputs.fieldByName(u"_ID").setValue(output);
+                for (int slot = 1; slot <= kMessageWords; ++slot)
+                    outputs.fieldByName(numberedField(u"_Msg", slot)).setValue(word);
+                outputs.fieldByName(u"_FunzioneUscita")
+                    .setValue(lists.OutputFunctionTexts1.value(0));
+                outputs.fieldByName(u"_CondFunzionamento")
+                    .setValue(lists.OutputConditionTexts1.value(0));
+                outputs.fieldByName(u"_Nome").setValue(expansionOutputName(output, expansion));
+                outputs.fieldByName(u"_PulseDuration").setValue(noPulse);
+                outputs.fieldByName(u"_PulseDelay").setValue(noPulse);
+                outputs.fieldByName(u"_Polarita").setValue(lists.PolarityTexts.value(0));
+            });
+        }
+    }
+    Table& timerOutputs = dm.CDSet_Time_Uscite;
+    forEachTimer(dm, [&] {
+        for (int output = numbers.first; output <= numbers.last; ++output) {
+            appendRow(timerOutputs, [&] {
+                timerOutputs.fieldByName(u"_ID").setValue(output);
+                timerOutputs.fieldByName(u"_Nome").setValue(expansionOutputName(output, expansion));
+                timerOutputs.fieldByName(u"_OnOff").setValue(OutputTimerActions().value(2));
+            });
+        }
+    });
+}
+
+// Removes the expansion's outputs by their numbers: the rows next to them in the table may
+// belong to another expansion, and a number may be missing or appear twice.
+void removeExpansionOutputs(TDM& dm, int expansion)
+{
+    const ExpansionOutputs numbers(expansion);
+    Table& outputs = dm.CDSet_Uscite;
+    if (!hasRowWithIdIn(outputs, numbers.first, numbers.last))
+        return;
+    const auto numbered = [&](Table& table) {
+        return numbers.holds(table.fieldByName(u"_ID").asInteger());
+    };
+    {
+        CurrentRowsKeeper keeper({&outputs});
+        deleteRowsWhere(outputs, [&] { return numbered(outputs); });
+    }
+    Table& timerOutputs = dm.CDSet_Time_Uscite;
+    forEachTimer(dm,
+                 [&] { deleteRowsWhere(timerOutputs, [&] { return numbered(timerOutputs); }); });
+}
+
+void CDSet_ExpUscite_EnableChange(TDM& dm, Field& field)
+{
+    const int expansion = field.dataSet().fieldByName(u"_ID").asInteger();
+    // Expansions are numbered from 1; below that the numbers would be the board's outputs.
+    if (expansion < 1)
+        return;
+    if (field.asBoolean())
+        addExpansionOutputs(dm, expansion);
+    else
+        removeExpansionOutputs(dm, expansion);
+}
+
+void CDSet_Uscite_FunzioneUscitaChange(Field& field)
+{
+    // Only a "Pilot" output calls phones, so only its phone columns are editable.
+    field.dataSet()
+        .fieldByName(u"_EnableAssociaTelx")
+        .setValue(field.asString() == lookupLists().OutputFunctionTexts1.value(2));
+}
+
+} // namespace
+
+void installOutputRules(TDM& dm)
+{
+    dm.bindChangeHandler(QStringLiteral("CDSet_Uscite_FunzioneUscitaChange"),
+                         CDSet_Uscite_FunzioneUscitaChange);
+    dm.bindChangeHandler(QStringLiteral("CDSet_ExpUscite_EnableChange"),
+                         [&dm](Field& field) { CDSet_ExpUscite_EnableChange(dm, field); });
+}
+
+} // namespace kvr

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "support/recording_host.h"
+
+#include "datamodule/data_module.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <string>
+
+namespace kvr::test {
+
+enum ModelIndex
+{
+    Tarn = 1,
+    Feld = 2,
+    Gorm = 3
+};
+
+// A data module on an empty catalogue in a temporary folder, with the main window's texts
+// built first as the program does, and the usual separators ":" and "/".
+class NewInstallationTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    QTemporaryDir folder;
+    RecordingHost host;
+    TDM dm{host, folder.path()};
+};
+
+// The rows below the current installation, per table, at every depth.
+QMap<QString, int> nestedRowCounts(const TDM& dm);
+int totalOf(const QMap<QString, int>& counts);
+
+// What the row at `position` (from 1) of the table's view holds in a field.
+QVariant valueAt(const Table& table, int position, const char* field);
+// A value with its type, so that a failure shows both: "null", "int 5", "QString \"x\"".
+std::string describe(const QVariant& value);
+
+} // namespace kvr::test

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kvr {
+
+// The block codec as the transfer engine calls it: one block of one part per call.
+class PartTransfer
+{
+public:
+    virtual ~PartTransfer() = default;
+    // Returns an ExchangeResult; may throw when a part's rows cannot be encoded or decoded.
+    virtual int TransferPart(int part, int block, int direction) = 0;
+};
+
+} // namespace kvr

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "block_buffer.h"
+#include "configuration_part_layouts.h"
+#include "event_log_part.h"
+#include "layout_transfer.h"
+
+#include "engine/part_transfer.h"
+
+namespace kvr {
+
+class LinkWindow;
+class PanelExchange;
+class StatusDisplay;
+class TDM;
+struct LinkState;
+
+// The block codec: exchanges one block of one part with the panel and moves its content
+// between the panel and the current installation's tables. Part 0 is the login, part 1 the
+// live status, part 50 the event log; the other parts follow their layouts.
+class BlockCodec : public PartTransfer
+{
+public:
+    BlockCodec(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window,
+               StatusDisplay& display, PartLayouts layouts = configurationPartLayouts());
+
+    // Parts 0 to 52; any other number does nothing and gives Done. A part of that range
+    // without a layout throws CodecError, as does any error while coding a block, after the
+    // part's tables are restored.
+    int TransferPart(int part, int block, int direction) override;
+
+private:
+    int transferStatus(int block);
+
+    TDM& dm_;
+    PanelExchange& exchange_;
+    LinkState& state_;
+    LinkWindow& window_;
+    StatusDisplay& display_;
+    PartLayouts layouts_;
+    // Gathers the blocks of a multi-block part; the largest part has 47 blocks of 64 bytes.
+    BlockBuffer partBuffer_{47 * 64};
+    LayoutTransfer layoutTransfer_{dm_, exchange_, partBuffer_};
+    EventLogPart eventLog_{dm_, exchange_, state_};
+};
+
+} // namespace kvr

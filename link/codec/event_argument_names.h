@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace kvr {
+
+class TDM;
+
+// The name of the object an event concerns (partial, input, output, user, keypad, expansion,
+// key socket, radio device or phone), by event id and argument: "---" for an event that
+// concerns no object, empty when the argument names no row. Finding the row makes it the
+// current row of its table.
+QString eventArgumentName(TDM& dm, int eventId, int argument);
+
+} // namespace kvr

@@ -1,0 +1,51 @@
+#include "login_part.h"
+
+#include "byte_text.h"
+#include "connection_display.h"
+
+#include "datamodule/data_module.h"
+#include "engine/link_state.h"
+#include "engine/link_window.h"
+#include "protocol/exchange_result.h"
+#include "protocol/panel_exchange.h"
+
+#include <cstdint>
+
+namespace kvr {
+
+namespace {
+
+constexpr int PasswordLength = 6;
+
+} // namespace
+
+int transferLogin(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window)
+{
+    const QString password = dm.field(u"CDSet_Kelvaro_PswTeleGestione").asString();
+    const int result = exchange.Transact(0, 0, fixedSlot(password, PasswordLength), false);
+    if (result != ExchangeResult::Done)
+        return result;
+    // Without its answer byte the reply would read as 0, an acceptance the panel never gave.
+    if (exchange.RxDataLength() < 1)
+        return ExchangeResult::NoValidReply;
+
+    switch (static_cast<std::uint8_t>(exchange.RxData().at(0))) {
+    case 0:
+        showPanelConnected(window, state);
+        window.setActionEnabled(5, true);
+        window.setActionEnabled(6, true);
+        window.setWindowEnabled(false);
+        return ExchangeResult::Done;
+    case 1:
+        showPanelConnected(window, state);
+        return ExchangeResult::LoginAcceptedKeepWindow;
+    case 254:
+    case 255:
+        showPanelDisconnected(window, state);
+        return ExchangeResult::LoginRefused;
+    default:
+        return ExchangeResult::Done;
+    }
+}
+
+} // namespace kvr

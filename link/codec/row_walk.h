@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace kvr {
+
+class Table;
+
+// Block entries belong to rows by position in the table's order: entry i - 1 to row i. A table
+// with fewer rows than the block has entries leaves the extra entries alone.
+
+// Encoding: makes each row current in turn and hands over its number, 1 to the row count.
+void visitRows(Table& table, const std::function<void(int row)>& encodeRow);
+
+// Decoding: puts each row in turn in edit mode, hands over its number for its fields to be
+// set, and posts it, so nothing stays pending between blocks.
+void rewriteRows(Table& table, const std::function<void(int row)>& decodeRow);
+
+} // namespace kvr

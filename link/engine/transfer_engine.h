@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace kvr {
+
+struct LinkState;
+class PartTransfer;
+class PortControl;
+class LinkWindow;
+class LinkDialogs;
+class TransferProgress;
+
+// Runs a transfer: one exchange of one block per tick of its 50 ms timer, through the steps of
+// the section's script, and brings it to one of its ends.
+class TransferEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `panelType` gives the current installation's type code; `lastErrorText` why the last
+    // exchange failed, in the port's words.
+    TransferEngine(LinkState& state, PartTransfer& codec, PortControl& port, LinkWindow& window,
+                   LinkDialogs& dialogs, TransferProgress& progress, std::function<int()> panelType,
+                   std::function<QString()> lastErrorText, QObject* parent = nullptr);
+
+    // Always answers 0. Shows the port dialog while no port has been chosen; ends a running
+    // transfer before starting another, except for the stop section, which ends it itself.
+    int StartTransfer(int section, int direction);
+
+    // One step of the running transfer.
+    void Timer1Timer();
+
+    const QTimer& Timer1() const { return timer_; }
+
+private:
+    enum class End
+    {
+        Finish,   // success message
+        Quiet,    // no message: declined, or replaced by another transfer
+        Failed,   // refused or invalid reply
+        NoAnswer, // the check-list
+        Error,    // the exchange or the codec failed; its own text
+    };
+
+    int exchange(int part, int block);
+    void markBusy();
+    void loginStep();
+    void statusStep();
+    void statusRead();
+    void checkPanelType();
+    void askAboutPanelType();
+    void partStep(int part);
+    void blockDone(int part, int blocks);
+    void nextStep();
+    void failAt(int endStep);
+    std::optional<QString> warningFor(End end) const;
+    void endTransfer(End end);
+
+    LinkState& state_;
+    PartTransfer& codec_;
+    PortControl& port_;
+    LinkWindow& window_;
+    LinkDialogs& dialogs_;
+    TransferProgress& progress_;
+    std::function<int()> panelType_;
+    std::function<QString()> lastErrorText_;
+    QTimer timer_;
+    bool running_ = false;
+    int runId_ = 0; // tells a step or an end whether a new transfer began while a box was open
+    QString failureText_;
+};
+
+} // namespace kvr

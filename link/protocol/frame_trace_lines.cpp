@@ -1,0 +1,86 @@
+#include "frame_trace_lines.h"
+
+#include "panel_frame.h"
+
+#include <array>
+
+namespace kvr {
+
+namespace {
+
+// The blanks inside these labels are the trace's own and are kept as they are.
+constexpr std::array<const char*, 5> HeaderLabels = {"STX:                Array[",
+                                                     "ADDRESS:       Array[", "DATALENGTH: Array[",
+                                                     "COMMAND1:   Array[", "COMMAND2:   Array["};
+constexpr const char* DataLabel = "DATA:              Array[";
+constexpr const char* ChecksumLabel = "CHKSUM:         Array[";
+constexpr const char* EndLabel = "ENDTX:            Array[";
+constexpr const char* FirstTail = "         ascii: ";
+constexpr const char* OtherTail = "         asci: ";
+constexpr const char* Hidden = "*";
+constexpr int CommandTwoOffset = 4;
+constexpr int LoginPart = 0;
+
+QString line(const char* label, int index, const QString& hex, const QString& decimal,
+             const char* tail, const QString& character)
+{
+    return QLatin1String(label) + QString::number(index) + QLatin1String("]   Hex:  ") + hex +
+           QLatin1String("       Dec:  ") + decimal + QLatin1String(tail) + character;
+}
+
+QString byteLine(const char* label, int index, std::uint8_t byte, const char* tail)
+{
+    // A zero byte ends a list entry on the platform the trace was made for, so it shows nothing.
+    const QString character = byte == 0 ? QString() : QString(QChar(byte));
+    return line(label, index, QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(),
+                QString::number(byte), tail, character);
+}
+
+QString hiddenLine(int index)
+{
+    const QString hidden = QLatin1String(Hidden);
+    return line(DataLabel, index, hidden, hidden, OtherTail, hidden);
+}
+
+bool isLoginRequest(const QByteArray& frame, int length, int kind)
+{
+    return kind == FrameTraceKind::Sent && length > CommandTwoOffset &&
+           std::uint8_t(frame[CommandTwoOffset]) == LoginPart;
+}
+
+} // namespace
+
+QString NoBytesTraceLine()
+{
+    return QStringLiteral("---------- No byte receive ------------");
+}
+
+QStringList FrameTraceLines(const QByteArray& frame, int length, int kind)
+{
+    QStringList lines;
+    if (kind == FrameTraceKind::Sent)
+        lines << QStringLiteral(
+            "------------------------------- TX ----------------------------------");
+    else if (kind == FrameTraceKind::Received)
+        lines << QStringLiteral(
+            "------------------------------- RX ----------------------------------");
+
+    const auto at = [&frame](int i) { return i < frame.size() ? std::uint8_t(frame[i]) : 0; };
+    const bool hidePassword = isLoginRequest(frame, length, kind);
+    for (int i = 0; i + 2 < length; ++i) {
+        if (i < PanelFrameLayout::DataOffset)
+            lines << byteLine(HeaderLabels[i], i, at(i), i == 0 ? FirstTail : OtherTail);
+        else if (hidePassword)
+            lines << hiddenLine(i);
+        else
+            lines << byteLine(DataLabel, i, at(i), OtherTail);
+    }
+    // A reception of a single byte has no checksum place to show.
+    if (length >= 2)
+        lines << byteLine(ChecksumLabel, length - 2, at(length - 2), OtherTail);
+    lines << byteLine(EndLabel, length - 1, at(length - 1), OtherTail);
+    lines << QStringLiteral("------  byte: %1--------").arg(length);
+    return lines;
+}
+
+} // namespace kvr

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace kvr {
+
+// What the trace window lists for one frame.
+namespace FrameTraceKind {
+constexpr int Sent = 0;
+constexpr int Received = 255;
+} // namespace FrameTraceKind
+
+// The line the trace shows when a receive brought nothing.
+QString NoBytesTraceLine();
+
+// The lines of the first `length` bytes of `frame` (length > 0): the direction's header (none
+// for another kind), one line per byte, then the byte count. The DATA of a login request is the
+// panel's password, so its bytes are shown as "*" in every column.
+QStringList FrameTraceLines(const QByteArray& frame, int length, int kind);
+
+} // namespace kvr

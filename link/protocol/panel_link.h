@@ -1,0 +1,62 @@
+#pragma once
+
+#include "frame_trace.h"
+#include "panel_exchange.h"
+#include "port_choice.h"
+#include "port_control.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace kvr {
+
+class SerialPort;
+
+// The owner of the serial port and the request/reply exchange with the panel. The port is made
+// by the first successful OK of the port dialog and kept until the link goes; it is open only
+// while a transfer runs.
+class PanelLink : public PanelExchange, public PortControl
+{
+public:
+    static constexpr int ReplyCapacity = 72; // every reply is shorter
+    static constexpr int RxDataSize = 132;
+    static constexpr int ReceiveQueueSize = 128;
+
+    // `trace` may be null: nothing is traced then.
+    PanelLink(PortChoice& choice, FrameTraceView* trace);
+    ~PanelLink() override;
+
+    // The port dialog's OK: makes and sets up the port on first use, opens and sets it up again
+    // when it was closed, does nothing while it is open. Returns the port's error text when the
+    // first set-up fails (the port is then forgotten), otherwise an empty text.
+    QString connectPort();
+
+    int Transact(int part, int block, const QByteArray& data, bool write) override;
+    const QByteArray& RxData() const override { return m_rxData; }
+    int RxDataLength() const override { return m_rxDataLength; }
+    void flush() override;
+    QString lastErrorText() const override { return m_lastErrorText; }
+
+    bool portChosen() const override;
+    bool hasPort() const override { return m_port != nullptr; }
+    void closePort() override;
+
+private:
+    // Builds one request frame, traces it and writes it; returns how many bytes the port took.
+    int SendFrame(const QByteArray& data, std::uint16_t commandWord, std::uint8_t block,
+                  bool write);
+    int exchange(int part, int block, const QByteArray& data, bool write);
+    bool traceVisible() const;
+    void LogFrame(const QByteArray& bytes, int length, int kind);
+    void traceReceived(const QByteArray& reply);
+    void takeReplyData(const QByteArray& reply);
+
+    PortChoice& m_choice;
+    FrameTraceView* m_trace;
+    std::unique_ptr<SerialPort> m_port;
+    QByteArray m_rxData;
+    int m_rxDataLength = 0;
+    QString m_lastErrorText;
+};
+
+} // namespace kvr

@@ -1,0 +1,93 @@
+#include "panel_link_fixture.h"
+
+#include "protocol/exchange_result.h"
+#include "protocol/panel_frame.h"
+
+using namespace kvr;
+using namespace kvr::test;
+
+TEST_F(PanelLinkTest, TraceListsBothFramesOfAnExchange)
+{
+    QByteArray status(SimulatedPanel::StatusSize, '\0');
+    status[0] = 'A';
+    panel.setStatus(status);
+    trace.visible = true;
+    ASSERT_EQ(link.Transact(1, 0, QByteArray(1, '\0'), false), ExchangeResult::Done);
+
+    // Zero bytes show no character, as the list they were made for showed them.
+    const QStringList expected = {
+        "------------------------------- TX ----------------------------------",
+        "STX:                Array[0]   Hex:  02       Dec:  2         ascii: \x02",
+        "ADDRESS:       Array[1]   Hex:  00       Dec:  0         asci: ",
+        "DATALENGTH: Array[2]   Hex:  01       Dec:  1         asci: \x01",
+        "COMMAND1:   Array[3]   Hex:  00       Dec:  0         asci: ",
+        "COMMAND2:   Array[4]   Hex:  01       Dec:  1         asci: \x01",
+        "DATA:              Array[5]   Hex:  00       Dec:  0         asci: ",
+        "CHKSUM:         Array[6]   Hex:  14       Dec:  20         asci: \x14",
+        "ENDTX:            Array[7]   Hex:  03       Dec:  3         asci: \x03",
+        "------  byte: 8--------",
+        "------------------------------- RX ----------------------------------",
+        "STX:                Array[0]   Hex:  02       Dec:  2         ascii: \x02",
+        "ADDRESS:       Array[1]   Hex:  00       Dec:  0         asci: ",
+        "DATALENGTH: Array[2]   Hex:  40       Dec:  64         asci: @",
+        "COMMAND1:   Array[3]   Hex:  00       Dec:  0         asci: ",
+        "COMMAND2:   Array[4]   Hex:  01       Dec:  1         asci: \x01",
+        "DATA:              Array[5]   Hex:  41       Dec:  65         asci: A",
+    };
+    ASSERT_GE(trace.lines.size(), expected.size());
+    EXPECT_EQ(trace.lines.mid(0, expected.size()), expected);
+    EXPECT_EQ(trace.lines.at(trace.lines.size() - 2), "------  byte: 71--------");
+    EXPECT_TRUE(trace.lines.last().startsWith("CHKSUM Calcolato: "));
+    EXPECT_EQ(trace.lines.last().size(), QString("CHKSUM Calcolato: ").size() + 2);
+    EXPECT_EQ(trace.timesShown, 2) << "each frame shows the window";
+}
+
+TEST_F(PanelLinkTest, TraceNamesTheComputedChecksumInUpperCaseHex)
+{
+    // The DATA byte 0x7A makes a checksum with a letter in it.
+    panel.queueRawReply(bytes({0x02, 0x00, 0x01, 0x00, 0x03, 0x7A, 0x00, 0x03}));
+    trace.visible = true;
+    EXPECT_EQ(link.Transact(3, 0, QByteArray(1, '\0'), false), ExchangeResult::NoValidReply);
+    const QByteArray reply = bytes({0x02, 0x00, 0x01, 0x00, 0x03, 0x7A, 0x00, 0x03});
+    const QString sum =
+        QString("%1").arg(FrameChecksum(reply, 8), 2, 16, QLatin1Char('0')).toUpper();
+    EXPECT_EQ(trace.lines.last(), "CHKSUM Calcolato: " + sum);
+    EXPECT_EQ(trace.lines.at(trace.lines.size() - 4),
+              "CHKSUM:         Array[6]   Hex:  00       Dec:  0         asci: ");
+}
+
+TEST_F(PanelLinkTest, TraceHidesThePassword)
+{
+    panel.setPassword("123456");
+    trace.visible = true;
+    ASSERT_EQ(link.Transact(0, 0, "123456", false), ExchangeResult::Done);
+    const QStringList data = trace.lines.filter("DATA:");
+    ASSERT_EQ(data.size(), 7) << "six sent, one received";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(data[i], QString("DATA:              Array[%1]   Hex:  *       Dec:  *         "
+                                   "asci: *")
+                               .arg(5 + i));
+    EXPECT_EQ(data[6], "DATA:              Array[5]   Hex:  00       Dec:  0         asci: ")
+        << "the panel's answer is no secret";
+    for (const QString& line : trace.lines)
+        EXPECT_FALSE(line.contains("31") || line.contains("Dec:  49")) << line.toStdString();
+}
+
+TEST_F(PanelLinkTest, SilenceIsTracedWithoutAComputedChecksum)
+{
+    panel.setFault(SimulatedPanel::Fault::Silence);
+    trace.visible = true;
+    EXPECT_EQ(link.Transact(2, 0, QByteArray(1, '\0'), false), ExchangeResult::NoValidReply);
+    EXPECT_EQ(trace.lines.last(), "---------- No byte receive ------------");
+    EXPECT_TRUE(trace.lines.filter("CHKSUM Calcolato").isEmpty());
+    EXPECT_EQ(trace.timesShown, 1) << "only the sent frame shows the window";
+}
+
+TEST_F(PanelLinkTest, HiddenTraceGetsNothing)
+{
+    panel.setFault(SimulatedPanel::Fault::Silence, 1);
+    EXPECT_EQ(link.Transact(2, 0, QByteArray(1, '\0'), false), ExchangeResult::Done);
+    EXPECT_EQ(link.Transact(2, 1, QByteArray(1, '\0'), false), ExchangeResult::NoValidReply);
+    EXPECT_TRUE(trace.lines.isEmpty());
+    EXPECT_EQ(trace.timesShown, 0);
+}

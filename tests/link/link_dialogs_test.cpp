@@ -1,0 +1,131 @@
+#include "dialogs/com_set_dialog.h"
+#include "dialogs/sending_dialog.h"
+
+#include "datamodule/transfer_state.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+
+namespace {
+
+const QString Caption = QStringLiteral("Kelvaro_Q9ZSeries");
+
+struct FlagState : TransferState
+{
+    bool transferActive() const override { return active; }
+    bool active = false;
+};
+
+} // namespace
+
+TEST(PortDialog, OffersThePortsAndShowsTheTimeout)
+{
+    TComSet dialog({"COM1", "COM3", "COM12"}, Caption, [] { return QString(); });
+    EXPECT_EQ(dialog.windowTitle(), Caption);
+    EXPECT_FALSE(dialog.ComboBox1->isEditable());
+    ASSERT_EQ(dialog.ComboBox1->count(), 3);
+    EXPECT_EQ(dialog.ComboBox1->itemText(2), "COM12");
+    EXPECT_EQ(dialog.chosenPortName(), "COM1");
+    EXPECT_EQ(dialog.Label1->text(), "COM:");
+    EXPECT_TRUE(dialog.Label1->font().bold());
+    EXPECT_EQ(dialog.Label2->text(), "TIME OUT:  170 ms");
+    EXPECT_EQ(dialog.replyTimeoutMs(), 170);
+    EXPECT_TRUE(dialog.Connect->isDefault());
+    EXPECT_EQ(dialog.Connect->text(), "OK");
+
+    dialog.ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(dialog.Label2->text(), "TIME OUT:  180 ms");
+    dialog.ScrollBar1->setValue(10);
+    EXPECT_EQ(dialog.Label2->text(), "TIME OUT:  50 ms");
+    dialog.ScrollBar1->setValue(1000);
+    EXPECT_EQ(dialog.replyTimeoutMs(), 600);
+    EXPECT_EQ(dialog.Label2->text(), "TIME OUT:  600 ms");
+
+    dialog.ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(dialog.chosenPortName(), "COM3");
+}
+
+TEST(PortDialog, WithoutPortsNoneIsChosen)
+{
+    TComSet dialog({}, Caption, [] { return QString(); });
+    EXPECT_TRUE(dialog.chosenPortName().isEmpty());
+}
+
+TEST(PortDialog, OkHidesOnlyWhenThePortIsSetUp)
+{
+    QString answer = QStringLiteral("Port is busy");
+    int attempts = 0;
+    TComSet dialog({"COM1"}, Caption, [&] {
+        ++attempts;
+        return answer;
+    });
+    dialog.show();
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    dialog.Connect->click();
+    EXPECT_EQ(shown, "Port is busy");
+    EXPECT_TRUE(dialog.isVisible());
+
+    answer.clear();
+    dialog.Connect->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(attempts, 2);
+}
+
+TEST(ProgressDialog, StartsEmptyEachTimeItIsShownAgain)
+{
+    FlagState transfer;
+    TSendingDlg dialog(Caption, transfer);
+    EXPECT_EQ(dialog.windowTitle(), Caption);
+
+    dialog.showProgress();
+    dialog.appendProgressLine("Configuration: Siren part:  1  ........Ok");
+    dialog.appendProgressLine("Configuration: TimeIn part:  1  ........Ok");
+    EXPECT_EQ(dialog.ListBox1->currentRow(), 1);
+    dialog.showProgress(); // already shown: the lines stay
+    EXPECT_EQ(dialog.ListBox1->count(), 2);
+
+    dialog.setPartProgress(52, 10);
+    dialog.setBlockProgress(8, 3);
+    EXPECT_EQ(dialog.ProgressBar1->maximum(), 52);
+    EXPECT_EQ(dialog.ProgressBar1->value(), 10);
+    EXPECT_EQ(dialog.ProgressBar2->maximum(), 8);
+    EXPECT_EQ(dialog.ProgressBar2->value(), 3);
+
+    dialog.hideProgress();
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.showProgress();
+    EXPECT_EQ(dialog.ListBox1->count(), 0);
+}
+
+TEST(ProgressDialog, RefusesToCloseWhileATransferIsActive)
+{
+    FlagState transfer;
+    TSendingDlg dialog(Caption, transfer);
+    dialog.showProgress();
+
+    transfer.active = true;
+    EXPECT_FALSE(dialog.close());
+    EXPECT_TRUE(dialog.isVisible());
+
+    transfer.active = false;
+    EXPECT_TRUE(dialog.close());
+    EXPECT_FALSE(dialog.isVisible());
+}

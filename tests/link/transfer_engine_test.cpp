@@ -1,0 +1,614 @@
+#include "engine/link_dialogs.h"
+#include "engine/link_state.h"
+#include "engine/link_window.h"
+#include "engine/part_transfer.h"
+#include "engine/transfer_engine.h"
+#include "engine/transfer_scripts.h"
+#include "panel/panel_models.h"
+#include "protocol/exchange_result.h"
+#include "protocol/port_control.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+using namespace kvr;
+
+namespace {
+
+const QString Success = QStringLiteral("Operazione conclusa con successo");
+const QString WrongPassword = QStringLiteral("Attenzione Password errata");
+const QString TimeoutAdvice =
+    QStringLiteral("La centrale non risponde!!!\r\nAumentare il valore di timeout.");
+const QString CheckList = QString::fromUtf8(
+    "La centrale non risponde!!!\r\n1) Controllare il collegamento seriale.\r\n2) Aumentare il "
+    "valore di timeout se necessario.\r\n3) Abilitare la telegestione sulla centrale.\r\n4) "
+    "Assicurarsi di essere uscito dal menù della centrale.");
+const QString TypeQuestion =
+    QStringLiteral("ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\nDIFFERENTE DA QUELLA "
+                   "SELEZIONATA IN PRECEDENZA.\r\nCONTINUARE COMUNQUE?");
+
+using Call = std::tuple<int, int, int>; // part, block, direction
+
+// Answers every block with Done unless told otherwise; reports the panel type with the last
+// status block, as the codec does.
+struct FakeCodec : PartTransfer
+{
+    explicit FakeCodec(LinkState& state) : state(state) {}
+
+    int TransferPart(int part, int block, int direction) override
+    {
+        calls.emplace_back(part, block, direction);
+        const int result = answer ? answer(part, block) : ExchangeResult::Done;
+        if (part == 1 && block == 2 && result == ExchangeResult::Done) {
+            state.PanelTypeId = reportedType;
+            state.PanelConnected = true;
+        }
+        return result;
+    }
+
+    LinkState& state;
+    std::function<int(int part, int block)> answer;
+    int reportedType = 10;
+    std::vector<Call> calls;
+};
+
+struct FakePort : PortControl
+{
+    explicit FakePort(QStringList& journal) : journal(journal) {}
+    bool portChosen() const override { return chosen; }
+    bool hasPort() const override { return setUp; }
+    void closePort() override { journal << "close port"; }
+
+    QStringList& journal;
+    bool chosen = true;
+    bool setUp = true;
+};
+
+struct FakeWindow : LinkWindow
+{
+    explicit FakeWindow(QStringList& journal) : journal(journal) {}
+    void setActionEnabled(int action, bool enabled) override { this->enabled[action] = enabled; }
+    bool isActionChecked(int action) const override { return checked.value(action); }
+    void setActionChecked(int action, bool on) override { checked[action] = on; }
+    void setActionImageIndex(int action, int index) override { images[action] = index; }
+    void repaintActionToolBar() override {}
+    void setStatusText(int panel, const QString& text) override { status[panel] = text; }
+    void showPanelTypeImage(int index) override { panelTypeImage = index; }
+    void showLinkImage(int index) override { linkImage = index; }
+    void setWindowEnabled(bool on) override
+    {
+        windowEnabled = on;
+        journal << (on ? "window enabled" : "window disabled");
+    }
+    void runPageChange() override { journal << "page change"; }
+    QString caption() const override { return QStringLiteral("Kelvaro_Q9ZSeries"); }
+
+    QStringList& journal;
+    QMap<int, bool> enabled;
+    QMap<int, bool> checked;
+    QMap<int, int> images;
+    QMap<int, QString> status;
+    int panelTypeImage = -1;
+    int linkImage = -1;
+    bool windowEnabled = false;
+};
+
+struct FakeDialogs : LinkDialogs
+{
+    explicit FakeDialogs(QStringList& journal) : journal(journal) {}
+    void showWarning(const QString& text) override
+    {
+        warnings << text;
+        journal << "warning";
+    }
+    void showMessage(const QString& text) override
+    {
+        messages << text;
+        journal << "message";
+    }
+    bool confirm(const QString& text) override
+    {
+        questions << text;
+        if (whileAsking)
+            whileAsking();
+        return answerYes;
+    }
+    void showPortDialog() override { ++portDialogShown; }
+
+    QStringList& journal;
+    QStringList warnings;
+    QStringList messages;
+    QStringList questions;
+    bool answerYes = false;
+    std::function<void()> whileAsking;
+    int portDialogShown = 0;
+};
+
+struct FakeProgress : TransferProgress
+{
+    void showProgress() override { visible = true; }
+    void hideProgress() override { visible = false; }
+    void appendProgressLine(const QString& line) override { lines << line; }
+    void setPartProgress(int maximum, int position) override { parts = {maximum, position}; }
+    void setBlockProgress(int maximum, int position) override { blocks = {maximum, position}; }
+
+    bool visible = false;
+    QStringList lines;
+    std::pair<int, int> parts{0, 0};
+    std::pair<int, int> blocks{0, 0};
+};
+
+class TransferEngineTest : public ::testing::Test
+{
+protected:
+    // Ticks while the transfer timer runs, as the timer would; the live status never stops.
+    void run(int maxTicks = 20000)
+    {
+        for (int tick = 0; tick < maxTicks && engine.Timer1().isActive(); ++tick)
+            engine.Timer1Timer();
+    }
+
+    void start(int section, int direction = 0)
+    {
+        engine.StartTransfer(section, direction);
+        ASSERT_TRUE(engine.Timer1().isActive());
+    }
+
+    // Answers `result` for one block of one part, Done for every other.
+    void failAt(int part, int block, int result)
+    {
+        codec.answer = [=](int p, int b) {
+            return p == part && b == block ? result : ExchangeResult::Done;
+        };
+    }
+
+    std::vector<int> partsRequested() const
+    {
+        std::vector<int> parts;
+        for (const auto& [part, block, direction] : codec.calls)
+            if (parts.empty() || parts.back() != part)
+                parts.push_back(part);
+        return parts;
+    }
+
+    void expectIdle()
+    {
+        EXPECT_FALSE(engine.Timer1().isActive());
+        EXPECT_FALSE(state.TransferActive);
+        EXPECT_FALSE(state.PanelConnected);
+        EXPECT_FALSE(state.TypeMismatchAccepted);
+        EXPECT_EQ(state.StepIndex, 0);
+        EXPECT_EQ(state.BlockIndex, 0);
+        EXPECT_EQ(state.TransferDirection, 0);
+        EXPECT_FALSE(progress.visible);
+        EXPECT_TRUE(window.windowEnabled);
+        for (const int action : {1, 5, 6, 7, 8, 13, 18, 19})
+            EXPECT_TRUE(window.enabled.value(action)) << "Action" << action;
+        EXPECT_FALSE(window.checked.value(4));
+        EXPECT_EQ(window.images.value(4), 8);
+        EXPECT_EQ(window.status.value(0), "DISCONNESSO");
+        EXPECT_EQ(journal.count("close port"), 1);
+        EXPECT_EQ(journal.count("page change"), 1);
+    }
+
+    QStringList journal;
+    LinkState state;
+    FakeCodec codec{state};
+    FakePort port{journal};
+    FakeWindow window{journal};
+    FakeDialogs dialogs{journal};
+    FakeProgress progress;
+    int installationType = 10;
+    QString portError = QStringLiteral("Access denied");
+    TransferEngine engine{state,
+                          codec,
+                          port,
+                          window,
+                          dialogs,
+                          progress,
+                          [this] { return installationType; },
+                          [this] { return portError; }};
+};
+
+} // namespace
+
+TEST_F(TransferEngineTest, InputsPageIsReadPartByPartAndEndsWithSuccess)
+{
+    start(1);
+    engine.Timer1Timer();
+    for (const int action : {1, 13, 19, 5, 6, 8, 18})
+        EXPECT_FALSE(window.enabled.value(action, true)) << "Action" << action;
+    EXPECT_EQ(window.images.value(4), 7);
+
+    run();
+
+    const std::vector<std::pair<int, int>> partBlocks{{2, 1},  {3, 1},  {4, 1},  {5, 2},
+                                                      {7, 8},  {8, 8},  {9, 1},  {10, 1},
+                                                      {11, 1}, {12, 1}, {40, 8}, {52, 47}};
+    std::vector<Call> expected{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}};
+    for (const auto& [part, blocks] : partBlocks)
+        for (int block = 0; block < blocks; ++block)
+            expected.emplace_back(part, block, 0);
+    EXPECT_EQ(codec.calls, expected);
+
+    EXPECT_EQ(progress.lines.mid(3, 2),
+              (QStringList{"Configuration: Inputs Partials part:  1",
+                           "Configuration: Inputs Partials part:  2  ........Ok"}));
+    EXPECT_EQ(progress.lines.last(), "Configuration: Messages List part:  47  ........Ok");
+    EXPECT_EQ(progress.parts, std::make_pair(52, 52));
+    EXPECT_EQ(progress.blocks, std::make_pair(47, 47));
+
+    EXPECT_EQ(window.status.value(4), "ID:10");
+    EXPECT_EQ(window.status.value(3), PanelModelNames().at(1));
+    EXPECT_EQ(window.panelTypeImage, 15);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{Success});
+    EXPECT_EQ(journal.last(), "message");
+    expectIdle();
+}
+
+TEST_F(TransferEngineTest, WritingSendsTheLoginAsAReadAndEveryPartAsAWrite)
+{
+    start(3, 1);
+    run();
+    EXPECT_EQ(codec.calls,
+              (std::vector<Call>{{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 0, 1}}));
+    EXPECT_EQ(dialogs.messages, QStringList{Success});
+}
+
+struct FailureCase
+{
+    int section;
+    int part;
+    int block;
+    int result;
+    const QString* warning;
+};
+
+class TransferEngineFailure : public TransferEngineTest,
+                              public ::testing::WithParamInterface<FailureCase>
+{};
+
+TEST_P(TransferEngineFailure, EndsAtOnceWithItsWarning)
+{
+    const FailureCase c = GetParam();
+    failAt(c.part, c.block, c.result);
+    start(c.section);
+    run();
+
+    EXPECT_EQ(codec.calls.back(), Call(c.part, c.block, 0));
+    EXPECT_EQ(dialogs.warnings, QStringList{*c.warning});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(window.linkImage, 13);
+    EXPECT_LT(journal.indexOf("close port"), journal.indexOf("warning"));
+    EXPECT_LT(journal.indexOf("warning"), journal.lastIndexOf("window enabled"));
+    expectIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, TransferEngineFailure,
+    ::testing::Values(FailureCase{1, 0, 0, ExchangeResult::LoginRefused, &WrongPassword},
+                      FailureCase{1, 0, 0, ExchangeResult::Refused, &WrongPassword},
+                      FailureCase{1, 0, 0, ExchangeResult::NoValidReply, &CheckList},
+                      FailureCase{1, 1, 1, ExchangeResult::NoValidReply, &TimeoutAdvice},
+                      FailureCase{1, 1, 0, ExchangeResult::Refused, &TimeoutAdvice},
+                      FailureCase{1, 3, 0, ExchangeResult::NoValidReply, &TimeoutAdvice},
+                      FailureCase{1, 7, 4, ExchangeResult::Refused, &TimeoutAdvice},
+                      FailureCase{1, 52, 10, ExchangeResult::NoValidReply, &CheckList},
+                      FailureCase{1, 52, 10, ExchangeResult::Refused, &TimeoutAdvice},
+                      FailureCase{SectionMonitor, 1, 0, ExchangeResult::NoValidReply, &CheckList},
+                      FailureCase{SectionMonitor, 1, 2, ExchangeResult::Refused, &CheckList}));
+
+TEST_F(TransferEngineTest, LiveStatusFailingAfterACompleteReadGivesTheTimeoutAdvice)
+{
+    window.checked[4] = true;
+    int reads = 0;
+    codec.answer = [&](int, int block) {
+        if (block == 2)
+            ++reads;
+        return reads == 2 && block == 2 ? ExchangeResult::NoValidReply : ExchangeResult::Done;
+    };
+    start(SectionMonitor);
+    run();
+    EXPECT_EQ(dialogs.warnings, QStringList{TimeoutAdvice});
+    expectIdle();
+}
+
+TEST_F(TransferEngineTest, AFailureInsideTheExchangeEndsOnceWithThePortsText)
+{
+    failAt(5, 1, ExchangeResult::Failed);
+    start(1);
+    run();
+    const std::size_t callsAtEnd = codec.calls.size();
+    engine.Timer1Timer();
+
+    EXPECT_EQ(codec.calls.size(), callsAtEnd);
+    EXPECT_EQ(codec.calls.back(), Call(5, 1, 0));
+    EXPECT_EQ(dialogs.warnings, QStringList{portError});
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    expectIdle();
+}
+
+TEST_F(TransferEngineTest, ACodecErrorEndsOnceWithItsText)
+{
+    for (const int part : {0, 1, 3}) {
+        SCOPED_TRACE(part);
+        codec.calls.clear();
+        dialogs.warnings.clear();
+        codec.answer = [part](int p, int) -> int {
+            if (p == part)
+                throw std::runtime_error("List index out of bounds (7)");
+            return ExchangeResult::Done;
+        };
+        start(1);
+        run();
+        engine.Timer1Timer();
+        EXPECT_EQ(std::get<0>(codec.calls.back()), part);
+        EXPECT_EQ(dialogs.warnings, QStringList{"List index out of bounds (7)"});
+        EXPECT_FALSE(engine.Timer1().isActive());
+        EXPECT_FALSE(state.TransferActive);
+        EXPECT_TRUE(window.windowEnabled);
+    }
+}
+
+struct QuestionCase
+{
+    int reportedType;
+    bool answerYes;
+    const QString* warning; // null: none
+    bool success;
+};
+
+class TransferEnginePanelType : public TransferEngineTest,
+                                public ::testing::WithParamInterface<QuestionCase>
+{};
+
+TEST_P(TransferEnginePanelType, AsksWhenThePanelIsOfAnotherType)
+{
+    const QuestionCase c = GetParam();
+    codec.reportedType = c.reportedType;
+    dialogs.answerYes = c.answerYes;
+    bool timerRanWhileAsking = true;
+    int imageWhileAsking = -1;
+    dialogs.whileAsking = [&] {
+        timerRanWhileAsking = engine.Timer1().isActive();
+        imageWhileAsking = window.panelTypeImage;
+    };
+    start(1);
+    run();
+
+    EXPECT_EQ(dialogs.questions, QStringList{TypeQuestion});
+    EXPECT_FALSE(timerRanWhileAsking);
+    EXPECT_EQ(imageWhileAsking, 16);
+    EXPECT_EQ(dialogs.warnings, c.warning ? QStringList{*c.warning} : QStringList{});
+    EXPECT_EQ(dialogs.messages, c.success ? QStringList{Success} : QStringList{});
+    // Only Yes goes on past the status.
+    EXPECT_EQ(partsRequested().back(), c.answerYes ? 52 : 1);
+    expectIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TransferEnginePanelType,
+                         ::testing::Values(QuestionCase{0, true, nullptr, true},
+                                           QuestionCase{5, true, nullptr, true},
+                                           QuestionCase{0, false, &TimeoutAdvice, false},
+                                           QuestionCase{11, false, &TimeoutAdvice, false},
+                                           QuestionCase{5, false, nullptr, false}));
+
+TEST_F(TransferEngineTest, ReportsThePanelsTypeAndModel)
+{
+    const std::vector<std::pair<int, QString>> cases{
+        {0, PanelModelNames().at(1) + "/" + PanelModelNames().at(2)},
+        {11, PanelModelNames().at(2)},
+        {12, PanelModelNames().at(3)},
+        {5, QString()}};
+    dialogs.answerYes = true;
+    for (const auto& [reported, model] : cases) {
+        SCOPED_TRACE(reported);
+        codec.reportedType = reported;
+        start(3);
+        run();
+        EXPECT_EQ(window.status.value(4), "ID:" + QString::number(reported));
+        EXPECT_EQ(window.status.value(3), model);
+    }
+}
+
+TEST_F(TransferEngineTest, SystemEventsOfAModelTenRunThreeNumberedBlocks)
+{
+    start(9);
+    run();
+    EXPECT_EQ(progress.lines, (QStringList{"Configuration: System Events part:  1",
+                                           "Configuration: System Events part:  2",
+                                           "Configuration: System Events part:  3  ........Ok"}));
+    EXPECT_EQ(progress.blocks, std::make_pair(3, 3));
+}
+
+TEST_F(TransferEngineTest, WholeReadRequestsTheEventLogAndWholeWriteNeverDoes)
+{
+    start(SectionReadAll, 0);
+    run();
+    std::vector<int> expected(53);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(partsRequested(), expected);
+
+    codec.calls.clear();
+    start(SectionWriteAll, 1);
+    run();
+    std::erase(expected, 50);
+    EXPECT_EQ(partsRequested(), expected);
+    EXPECT_EQ(dialogs.messages, (QStringList{Success, Success}));
+}
+
+TEST_F(TransferEngineTest, PstnAndFourPlusTwoAreOnlyExchangedWithPanelsThatHaveThem)
+{
+    for (const auto& [type, exchanged] : std::vector<std::pair<int, bool>>{{1, false},
+                                                                           {2, false},
+                                                                           {7, false},
+                                                                           {8, false},
+                                                                           {3, true},
+                                                                           {6, true},
+                                                                           {9, true},
+                                                                           {10, true}}) {
+        SCOPED_TRACE(type);
+        installationType = type;
+        codec.reportedType = type;
+        codec.calls.clear();
+        start(10);
+        run();
+        const std::vector<int> parts = partsRequested();
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), 48), exchanged ? 1 : 0);
+        EXPECT_EQ(std::count(parts.begin(), parts.end(), 49), exchanged ? 1 : 0);
+        EXPECT_EQ(parts.back(), exchanged ? 49 : 36);
+    }
+}
+
+TEST_F(TransferEngineTest, LiveStatusLoopsUntilStopped)
+{
+    window.checked[4] = true;
+    codec.reportedType = 0;
+    dialogs.answerYes = true;
+    start(SectionMonitor);
+    run(30);
+
+    EXPECT_TRUE(engine.Timer1().isActive());
+    EXPECT_EQ(codec.calls.size(), 30u);
+    for (std::size_t i = 0; i < codec.calls.size(); ++i)
+        EXPECT_EQ(codec.calls[i], Call(1, int(i % 3), 0));
+    EXPECT_EQ(dialogs.questions.size(), 1); // Yes holds for the rest of the transfer
+    EXPECT_TRUE(state.TransferActive);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    window.checked[4] = false;
+    engine.StartTransfer(SectionStop, 0);
+    run();
+    EXPECT_EQ(codec.calls.size(), 30u);
+    EXPECT_EQ(dialogs.messages, QStringList{Success});
+    expectIdle();
+}
+
+TEST_F(TransferEngineTest, ANewTransferEndsTheRunningOneQuietly)
+{
+    start(1);
+    for (int tick = 0; tick < 12; ++tick)
+        engine.Timer1Timer();
+    ASSERT_TRUE(state.TransferActive);
+    ASSERT_NE(state.BlockIndex, 0);
+    codec.calls.clear();
+
+    start(3);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_FALSE(state.TransferActive);
+    EXPECT_EQ(state.BlockIndex, 0);
+    EXPECT_EQ(journal.count("close port"), 1);
+
+    run();
+    EXPECT_EQ(codec.calls,
+              (std::vector<Call>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 0, 0}}));
+    EXPECT_EQ(dialogs.messages, QStringList{Success});
+}
+
+TEST_F(TransferEngineTest, ATransferStartedWhileTheQuestionIsOpenIsLeftAlone)
+{
+    codec.reportedType = 5;
+    dialogs.whileAsking = [&] {
+        dialogs.whileAsking = nullptr;
+        engine.StartTransfer(3, 0);
+    };
+    start(1);
+    run();
+    // The new transfer asks again, is declined and ends without a success message.
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(partsRequested(), (std::vector<int>{0, 1, 0, 1}));
+}
+
+TEST_F(TransferEngineTest, ABlockCountBeyondThePartEndsThePart)
+{
+    codec.answer = [&](int part, int block) {
+        if (part == 5 && block == 0)
+            state.BlockIndex = 9; // a codec that moves past the part's two blocks
+        if (part == 7 && block == 0 && state.BlockIndex == 0) {
+            state.BlockIndex = 8; // ... and one that does so with an answer the engine ignores
+            return 2;
+        }
+        if (part == 50 && block == 3)
+            state.BlockIndex = 142; // the event log has ended
+        return ExchangeResult::Done;
+    };
+    start(1);
+    run();
+    EXPECT_TRUE(progress.lines.contains("Configuration: Inputs Partials part:  10  ........Ok"));
+    for (const auto& [part, block, direction] : codec.calls)
+        EXPECT_LT(block, PartBlockCounts(part, installationType)) << part;
+
+    codec.calls.clear();
+    start(SectionEventLog);
+    run();
+    EXPECT_EQ(codec.calls.size(), 1u + 3u + 4u);
+    EXPECT_EQ(progress.lines.last(), "Log Events Part:  143  ........Ok");
+    EXPECT_EQ(progress.blocks, std::make_pair(143, 143));
+}
+
+TEST_F(TransferEngineTest, StartsOnlyWithAPortThatIsSetUp)
+{
+    port.chosen = false;
+    engine.StartTransfer(1, 0);
+    EXPECT_EQ(dialogs.portDialogShown, 1);
+    EXPECT_FALSE(engine.Timer1().isActive());
+
+    port.chosen = true;
+    port.setUp = false;
+    engine.StartTransfer(1, 0);
+    EXPECT_FALSE(engine.Timer1().isActive());
+
+    port.setUp = true;
+    engine.StartTransfer(13, 0); // the live-status page has no script
+    EXPECT_FALSE(engine.Timer1().isActive());
+    EXPECT_EQ(dialogs.portDialogShown, 1);
+    EXPECT_TRUE(codec.calls.empty());
+}
+
+TEST(TransferScripts, EverySectionEndsWithTheFinishStep)
+{
+    for (const int section :
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 17, 100, 101, 102, 103, 104}) {
+        const auto script = TransferScripts(section);
+        ASSERT_TRUE(script) << section;
+        EXPECT_EQ(script->back(), StepFinish) << section;
+    }
+    for (const int section : {13, 15, 18, 105, -1})
+        EXPECT_FALSE(TransferScripts(section)) << section;
+    EXPECT_EQ(TransferScripts(SectionReadAll)->size(), 54u);
+    EXPECT_EQ(TransferScripts(SectionWriteAll)->size(), 53u);
+    EXPECT_EQ(*TransferScripts(SectionMonitor), (std::vector<int>{1, StepFinish}));
+    EXPECT_EQ(*TransferScripts(SectionStop), (std::vector<int>{StepFinish, StepFinish}));
+}
+
+TEST(TransferScripts, SystemEventsHaveTwoBlocksOnTheSmallerPanels)
+{
+    for (const int type : {1, 2, 7, 8})
+        EXPECT_EQ(PartBlockCounts(32, type), 2) << type;
+    for (const int type : {0, 3, 9, 10, 11, 12})
+        EXPECT_EQ(PartBlockCounts(32, type), 3) << type;
+}
+
+TEST(TransferScripts, CaptionsKeepTheirOddSpellings)
+{
+    EXPECT_EQ(PartCaptions(0), QString());
+    EXPECT_EQ(PartCaptions(1), QString());
+    EXPECT_EQ(PartCaptions(2), "Configuration: Periferal part:  ");
+    EXPECT_EQ(PartCaptions(8), "Configuration: Message Inputs Part:  ");
+    EXPECT_EQ(PartCaptions(14), "Configuration: Pulse Duaration Outputs part::  ");
+    EXPECT_EQ(PartCaptions(49), "Configuration: Contact ID (4+2) part:  ");
+    EXPECT_EQ(PartCaptions(50), "Log Events Part:  ");
+}

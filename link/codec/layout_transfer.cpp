@@ -5,6 +5,7 @@
 #include "part_tables.h"
 
 #include "datamodule/data_module.h"
+#include "engine/transfer_scripts.h"
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
 
@@ -46,8 +47,9 @@ int LayoutTransfer::read(int part, const PartLayout& layout, int block)
         return ExchangeResult::Done;
     }
     partBuffer_.store(block, layout.blockSize, exchange_.RxData());
-    if (block == layout.blockCount - 1)
-        layout.decode(dm_, partBuffer_.bytes().left(layout.blockCount * layout.blockSize), block);
+    const int blocks = PartBlockCounts(part, dm_.GetPanelType());
+    if (block == blocks - 1)
+        layout.decode(dm_, partBuffer_.bytes().left(blocks * layout.blockSize), block);
     return ExchangeResult::Done;
 }
 

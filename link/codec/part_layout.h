@@ -19,12 +19,12 @@ struct PartLayout
     // Builds block `block` of the part into `bytes`, which arrives filled with `preFill`.
     using Encoder = std::function<void(TDM& dm, QByteArray& bytes, int block)>;
     // Reads a received block (S bytes) into the tables; for a gathered part, the whole part
-    // (blockCount × S bytes) once its last block has arrived.
+    // (all its blocks × S bytes) once its last block has arrived. How many blocks a part has is
+    // the transfer's own table, PartBlockCounts.
     using Decoder = std::function<void(TDM& dm, const QByteArray& bytes, int block)>;
 
     QStringList tables; // by name, e.g. "CDSet_Ingressi"
     int blockSize = 64;
-    int blockCount = 1;
     std::uint8_t preFill = 0;
     bool gathered = false;
     Encoder encode;

@@ -334,10 +334,10 @@ protected:
         dm.CDSet_Ingressi.setRecNo(3);
     }
 
-    void use(const PartLayout& layout)
+    void use(const PartLayout& layout, int part = TestPart)
     {
         PartLayouts layouts;
-        layouts.add(TestPart, layout);
+        layouts.add(part, layout);
         useLayouts(std::move(layouts));
     }
 
@@ -405,15 +405,15 @@ TEST_F(SkeletonTest, AGatheredPartIsDecodedOnceFromAllItsBlocks)
     QList<QByteArray> decoded;
     PartLayout layout = inputIdsLayout();
     layout.blockSize = 4;
-    layout.blockCount = 3;
     layout.gathered = true;
     layout.decode = [&decoded](TDM&, const QByteArray& bytes, int) { decoded.append(bytes); };
-    use(layout);
+    constexpr int ThreeBlockPart = 6;
+    use(layout, ThreeBlockPart);
     panel.queueReply(QByteArray("abcdXX"));
     panel.queueReply(QByteArray("ef"));
     panel.queueReply(QByteArray("ijkl"));
     for (int block = 0; block < 3; ++block)
-        EXPECT_EQ(codec->TransferPart(TestPart, block, 0), ExchangeResult::Done);
+        EXPECT_EQ(codec->TransferPart(ThreeBlockPart, block, 0), ExchangeResult::Done);
     EXPECT_EQ(decoded,
               QList<QByteArray>{bytes({'a', 'b', 'c', 'd', 'e', 'f', 0, 0, 'i', 'j', 'k', 'l'})});
 }
@@ -421,10 +421,11 @@ TEST_F(SkeletonTest, AGatheredPartIsDecodedOnceFromAllItsBlocks)
 TEST_F(SkeletonTest, AGatheredBlockOutsideTheBufferIsAnError)
 {
     PartLayout layout = inputIdsLayout();
-    layout.blockCount = 200;
+    layout.blockSize = 64;
     layout.gathered = true;
-    use(layout);
-    EXPECT_THROW(codec->TransferPart(TestPart, 190, 0), CodecError);
+    constexpr int FiftySixBlockPart = 44; // more blocks than the buffer holds
+    use(layout, FiftySixBlockPart);
+    EXPECT_THROW(codec->TransferPart(FiftySixBlockPart, 50, 0), CodecError);
     expectInputsRestored();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fake_panel_exchange.h"
-#include "recording_link_views.h"
+#include "support/recording_link_views.h"
 
-#include "model/new_installation_fixture.h"
+#include "support/new_installation_fixture.h"
 
 #include "codec/block_codec.h"
 #include "engine/link_state.h"

@@ -1,4 +1,4 @@
-#include "model/new_installation_fixture.h"
+#include "support/new_installation_fixture.h"
 
 #include "codec/translation.h"
 

@@ -1,4 +1,4 @@
-#include "new_installation_fixture.h"
+#include "support/new_installation_fixture.h"
 
 #include "defaults/ring_pause_texts.h"
 #include "texts/locale_separators.h"

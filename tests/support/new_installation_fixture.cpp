@@ -1,4 +1,4 @@
-#include "new_installation_fixture.h"
+#include "support/new_installation_fixture.h"
 
 #include "schema/catalogue_schema.h"
 #include "texts/locale_separators.h"

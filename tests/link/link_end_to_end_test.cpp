@@ -1,0 +1,212 @@
+// The whole link against a simulated panel on a pseudo-terminal: engine, codec, exchange and the
+// real serial port, as the program runs them.
+
+#include "support/link_rig.h"
+
+#include "engine/transfer_scripts.h"
+
+#include <gtest/gtest.h>
+
+using namespace kvr;
+using kvr::test::LinkRig;
+using kvr::test::SimulatedPanel;
+
+namespace {
+
+const QString Success = QStringLiteral("message: Operazione conclusa con successo");
+const QString WrongPassword = QStringLiteral("warning: Attenzione Password errata");
+const QString TimeoutAdvice =
+    QStringLiteral("warning: La centrale non risponde!!!\r\nAumentare il valore di timeout.");
+
+QByteArray eventRecord(int id, int argument, int day, int hour, int minute, int category)
+{
+    QByteArray record(9, '\0');
+    record[0] = char(id);
+    record[1] = char(argument);
+    record[2] = char(hour);
+    record[3] = char(minute);
+    record[4] = char(day);
+    record[5] = char(12);
+    record[6] = char(26);
+    record[7] = char(0);
+    record[8] = char(category);
+    return record;
+}
+
+// `events` dated records, then empty ones to the end of the log.
+QByteArray eventLog(int events)
+{
+    QByteArray log;
+    for (int i = 0; i < events; ++i)
+        log += eventRecord(1 + i % 3, 0, 1 + i / 4, 8, i, 1);
+    log += QByteArray(1001 * 9 - log.size(), '\0');
+    return log;
+}
+
+int requestsForPart(const SimulatedPanel& panel, int part)
+{
+    int count = 0;
+    for (const QByteArray& request : panel.requests())
+        count += quint8(request[4]) == part;
+    return count;
+}
+
+} // namespace
+
+TEST(LinkEndToEnd, ReadingTheEventLogStopsAtTheEndOfTheLogAndFillsTheTable)
+{
+    LinkRig rig;
+    rig.panel.setBlockSize(50, 63);
+    rig.panel.setPartImage(50, eventLog(10));
+
+    ASSERT_TRUE(rig.run(SectionEventLog, 0));
+
+    EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+    EXPECT_EQ(requestsForPart(rig.panel, 0), 1);
+    EXPECT_EQ(requestsForPart(rig.panel, 1), 3);
+    EXPECT_EQ(requestsForPart(rig.panel, 50), 2) << "block 1 holds the first empty records";
+    EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), 10);
+    EXPECT_EQ(rig.progress.lines.last(), QStringLiteral("Log Events Part:  143  ........Ok"));
+    EXPECT_FALSE(rig.state.TransferActive);
+    EXPECT_FALSE(rig.state.PanelConnected);
+    EXPECT_EQ(rig.window.statusTexts.value(0), QStringLiteral("DISCONNESSO"));
+    EXPECT_EQ(rig.window.statusTexts.value(4), QStringLiteral("ID:12"));
+}
+
+TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(SimulatedPanel&)> fault;
+        QString box;
+    };
+    const QString checkList = QString::fromUtf8(
+        "warning: La centrale non risponde!!!\r\n1) Controllare il collegamento seriale.\r\n2) "
+        "Aumentare il valore di timeout se necessario.\r\n3) Abilitare la telegestione sulla "
+        "centrale.\r\n4) Assicurarsi di essere uscito dal menù della centrale.");
+    const Case cases[] = {
+        {"wrong password", [](SimulatedPanel& p) { p.setPassword("000000"); }, WrongPassword},
+        {"refusal", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Refusal); },
+         WrongPassword},
+        {"silence", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Silence); },
+         checkList},
+        {"bad checksum after the login",
+         [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::BadChecksum, 1); },
+         TimeoutAdvice},
+        {"missing end byte in the log",
+         [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::MissingEndByte, 4); },
+         TimeoutAdvice},
+        {"reply cut short", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::CutShort); },
+         checkList},
+        {"stall in the log", [](SimulatedPanel& p) { p.stallFromRequest(5); }, TimeoutAdvice},
+    };
+    for (const Case& c : cases) {
+        LinkRig rig;
+        rig.panel.setBlockSize(50, 63);
+        rig.panel.setPartImage(50, eventLog(100));
+        c.fault(rig.panel);
+        ASSERT_TRUE(rig.run(SectionEventLog, 0)) << c.what;
+        EXPECT_EQ(rig.dialogs.boxes, QStringList({c.box})) << c.what;
+        EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), 0) << c.what << ": the log is not half read";
+        EXPECT_FALSE(rig.state.TransferActive) << c.what;
+        EXPECT_EQ(rig.window.windowEnabled.last(), true) << c.what;
+    }
+}
+
+TEST(LinkEndToEnd, APanelOfAnotherTypeAsksFirstAndNoEndsWithoutSuccess)
+{
+    for (const bool yes : {true, false}) {
+        LinkRig rig;
+        rig.panel.setBlockSize(50, 63);
+        rig.panel.setPartImage(50, eventLog(3));
+        rig.panel.setFault(SimulatedPanel::Fault::WrongPanelType);
+        rig.dialogs.answerYes = yes;
+        ASSERT_TRUE(rig.run(SectionEventLog, 0));
+        ASSERT_FALSE(rig.dialogs.boxes.isEmpty());
+        EXPECT_TRUE(rig.dialogs.boxes.first().startsWith(
+            QStringLiteral("question: ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE")));
+        EXPECT_EQ(rig.dialogs.boxes.contains(Success), yes);
+        EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), yes ? 3 : 0);
+    }
+}
+
+// A page's section with a stand-in for the vocabulary part, which gathers its 47 blocks: the
+// skeleton, the engine's block counting and the exchange together.
+TEST(LinkEndToEnd, APageSectionRunsEveryBlockOfItsPartsAndDecodesOnce)
+{
+    QList<QByteArray> decoded;
+    PartLayouts layouts;
+    PartLayout vocabulary;
+    vocabulary.tables = QStringList{QStringLiteral("CDSet_Messaggi")};
+    vocabulary.gathered = true;
+    vocabulary.decode = [&decoded](TDM&, const QByteArray& bytes, int) { decoded << bytes; };
+    layouts.add(52, vocabulary);
+
+    for (const bool stall : {false, true}) {
+        decoded.clear();
+        LinkRig rig(3, 50, layouts);
+        QByteArray image;
+        for (int block = 0; block < 47; ++block)
+            image += QByteArray(64, char('A' + block % 26));
+        rig.panel.setPartImage(52, image);
+        if (stall)
+            rig.panel.stallFromRequest(4 + 20);
+        ASSERT_TRUE(rig.run(17, 0));
+        if (!stall) {
+            EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+            ASSERT_EQ(decoded.size(), 1);
+            EXPECT_EQ(decoded.first(), image);
+            EXPECT_EQ(rig.progress.lines.size(), 47);
+            EXPECT_EQ(rig.progress.lines.last(),
+                      QStringLiteral("Configuration: Messages List part:  47  ........Ok"));
+        } else {
+            EXPECT_TRUE(decoded.isEmpty());
+            ASSERT_EQ(rig.dialogs.boxes.size(), 1);
+            EXPECT_TRUE(rig.dialogs.boxes.first().contains(QStringLiteral("1) Controllare")))
+                << "silence in the vocabulary part ends with the check-list";
+        }
+    }
+}
+
+TEST(LinkEndToEnd, TheLiveStatusLoopsOnTheStatusBlockUntilStopped)
+{
+    LinkRig rig;
+    QByteArray status(SimulatedPanel::StatusSize, '\0');
+    status[0] = char(0x05);  // inputs 1 and 3
+    status[58] = char(0x7F); // GSM 7, mains failure, battery 7
+    for (int device = 0; device < 64; ++device)
+        status[64 + device] = char(0xFF);
+    status[64] = char(0x41); // device 1: C1 and S
+    rig.panel.setStatus(status);
+    rig.window.actionsChecked[4] = true;
+
+    rig.engine.StartTransfer(SectionMonitor, 0);
+    rig.tick(9);
+    EXPECT_TRUE(rig.engine.Timer1().isActive()) << "it never ends on its own";
+    EXPECT_EQ(requestsForPart(rig.panel, 0), 0) << "the live status sends no login";
+    EXPECT_EQ(requestsForPart(rig.panel, 1), 9);
+    EXPECT_TRUE(rig.status.inputs.value(0));
+    EXPECT_FALSE(rig.status.inputs.value(1));
+    EXPECT_TRUE(rig.status.inputs.value(2));
+    EXPECT_EQ(rig.status.gsm, 175);
+    EXPECT_EQ(rig.status.battery, 140);
+    EXPECT_TRUE(rig.status.states.value(3));
+    EXPECT_TRUE(rig.status.devices.value({0, 0}));
+    EXPECT_TRUE(rig.status.devices.value({0, 5}));
+    EXPECT_FALSE(rig.status.devices.contains({1, 0})) << "0xFF leaves a device as it was";
+
+    rig.window.actionsChecked[4] = false;
+    ASSERT_TRUE(rig.run(SectionStop, 0));
+    EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+}
+
+TEST(LinkEndToEnd, TheLiveStatusOfASilentPanelShowsTheCheckListNotAPasswordError)
+{
+    LinkRig rig;
+    rig.panel.setFault(SimulatedPanel::Fault::Silence);
+    rig.window.actionsChecked[4] = true;
+    ASSERT_TRUE(rig.run(SectionMonitor, 0));
+    ASSERT_EQ(rig.dialogs.boxes.size(), 1);
+    EXPECT_TRUE(rig.dialogs.boxes.first().contains(QStringLiteral("1) Controllare")));
+}

@@ -1,0 +1,38 @@
+#include "link_rig.h"
+
+#include "panel/panel_models.h"
+
+namespace kvr::test {
+
+LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts)
+    : dm(host, folder.path()), link(choice, nullptr),
+      codec(dm, link, state, window, status, std::move(layouts)),
+      engine(
+          state, codec, link, window, dialogs, progress, [this] { return dm.GetPanelType(); },
+          [this] { return link.lastErrorText(); })
+{
+    dm.DataModuleCreate();
+    dm.SetPanelLimits(PanelModelCodes().at(modelIndex));
+    dm.AddDataSet(modelIndex);
+    dm.setTransferState(&state);
+    panel.setPassword(dm.field(u"CDSet_Kelvaro_PswTeleGestione").asString().toLatin1());
+    panel.setPanelType(static_cast<std::uint8_t>(PanelModelCodes().at(modelIndex)));
+    choice.name = panel.slavePath();
+    choice.timeoutMs = replyTimeoutMs;
+    link.connectPort();
+}
+
+bool LinkRig::run(int section, int direction, int maxTicks)
+{
+    engine.StartTransfer(section, direction);
+    tick(maxTicks);
+    return !engine.Timer1().isActive();
+}
+
+void LinkRig::tick(int ticks)
+{
+    for (int i = 0; i < ticks && engine.Timer1().isActive(); ++i)
+        engine.Timer1Timer();
+}
+
+} // namespace kvr::test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "recording_host.h"
+#include "recording_link_views.h"
+#include "simulated_panel.h"
+
+#include "codec/block_codec.h"
+#include "codec/configuration_part_layouts.h"
+#include "datamodule/data_module.h"
+#include "engine/link_state.h"
+#include "engine/transfer_engine.h"
+#include "protocol/panel_link.h"
+#include "protocol/port_choice.h"
+
+#include <QTemporaryDir>
+
+namespace kvr::test {
+
+// The whole link as the program puts it together — engine, codec, exchange and the real serial
+// port — talking to a simulated panel over a pseudo-terminal, with one new installation of the
+// chosen model in a catalogue of its own.
+class LinkRig
+{
+public:
+    explicit LinkRig(int modelIndex = 3, int replyTimeoutMs = 50,
+                     PartLayouts layouts = configurationPartLayouts());
+
+    // Runs a transfer to its end, one tick after another as the timer would; false when it
+    // did not end within `maxTicks`.
+    bool run(int section, int direction, int maxTicks = 5000);
+    // Runs at most `ticks` ticks of a transfer that is already going.
+    void tick(int ticks);
+
+    struct Choice : PortChoice
+    {
+        QString name;
+        int timeoutMs = 50;
+        QString chosenPortName() const override { return name; }
+        int replyTimeoutMs() const override { return timeoutMs; }
+    };
+
+    QTemporaryDir folder;
+    RecordingHost host;
+    TDM dm;
+    SimulatedPanel panel;
+    Choice choice;
+    LinkState state;
+    RecordingLinkWindow window;
+    RecordingStatusDisplay status;
+    RecordingLinkDialogs dialogs;
+    RecordingProgress progress;
+    PanelLink link;
+    BlockCodec codec;
+    TransferEngine engine;
+};
+
+} // namespace kvr::test

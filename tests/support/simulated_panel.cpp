@@ -2,6 +2,8 @@
 
 #include "protocol/panel_frame.h"
 
+#include <chrono>
+
 namespace kvr::test {
 
 namespace {
@@ -116,6 +118,19 @@ QList<QByteArray> SimulatedPanel::requests() const
     return m_requests;
 }
 
+// A pseudo-terminal moves bytes at once; a serial line takes ten bit times for each byte
+// (start, eight data bits, stop), both ways.
+void SimulatedPanel::waitForTheWire(qsizetype bytes, int baudRate)
+{
+    std::this_thread::sleep_for(std::chrono::microseconds(bytes * 10 * 1000000 / baudRate));
+}
+
+void SimulatedPanel::setLineSpeed(int baudRate)
+{
+    std::lock_guard lock(m_mutex);
+    m_baudRate = baudRate;
+}
+
 void SimulatedPanel::serve()
 {
     while (!m_stopping) {
@@ -145,11 +160,15 @@ void SimulatedPanel::takeFrames()
             continue;
 
         QByteArray reply;
+        int baudRate = 0;
         {
             std::lock_guard lock(m_mutex);
             m_requests.append(request);
             reply = replyTo(request, static_cast<int>(m_requests.size()) - 1);
+            baudRate = m_baudRate;
         }
+        if (baudRate > 0)
+            waitForTheWire(request.size() + reply.size(), baudRate);
         if (!reply.isEmpty())
             m_terminal.write(reply);
     }

@@ -66,6 +66,10 @@ public:
     // reply; several queue up in order.
     void queueRawReply(const QByteArray& bytes);
 
+    // Answers as slowly as a serial line of that speed would carry the request and the reply;
+    // 0, the default, answers at once.
+    void setLineSpeed(int baudRate);
+
     // The DATA of the last write request for that block; empty when none came.
     QByteArray writtenBlock(int part, int block) const;
     // The valid requests received so far, whole frames, in order.
@@ -74,6 +78,7 @@ public:
 
 private:
     void serve();
+    static void waitForTheWire(qsizetype bytes, int baudRate);
     void takeFrames();
     QByteArray replyTo(const QByteArray& request, int index);
     QByteArray dataFor(int part, int block, bool write, const QByteArray& data, bool faulty);
@@ -92,6 +97,7 @@ private:
     std::map<int, QByteArray> m_images;
     std::map<int, int> m_blockSizes;
     std::map<std::pair<int, int>, QByteArray> m_written;
+    int m_baudRate = 0;
     Fault m_fault = Fault::None;
     int m_faultFrom = 0;
     std::deque<QByteArray> m_rawReplies;

@@ -4,6 +4,7 @@
 #include "field_value.h"
 #include "table.h"
 
+#include <QAbstractProxyModel>
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
@@ -253,9 +254,18 @@ void DataSource::currentChanged(int position)
 
 // ---- the grids' current row ---------------------------------------------------------------
 
+// A grid may show the data source through a proxy of its own (its column titles, say) that keeps
+// the rows as they are.
+bool DataSource::showsThisModel(const QAbstractItemModel* model) const
+{
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model))
+        model = proxy->sourceModel();
+    return model == this;
+}
+
 void DataSource::bindSelection(QItemSelectionModel* selection)
 {
-    Q_ASSERT(selection && selection->model() == this);
+    Q_ASSERT(selection && showsThisModel(selection->model()));
     if (selections_.contains(selection))
         return;
     selections_.append(selection);
@@ -292,7 +302,8 @@ void DataSource::showCurrentRow(QItemSelectionModel& selection, int row)
     QScopedValueRollback following(followingTable_, true);
     const QModelIndex current = selection.currentIndex();
     const QModelIndex target =
-        row < 0 ? QModelIndex() : index(row, current.isValid() ? current.column() : 0);
+        row < 0 ? QModelIndex()
+                : selection.model()->index(row, current.isValid() ? current.column() : 0);
     if (selectsSeveralRows(selection)) {
         if (current != target)
             selection.setCurrentIndex(target, QItemSelectionModel::NoUpdate);

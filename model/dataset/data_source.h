@@ -36,7 +36,8 @@ public:
     int columnOfField(QStringView fieldName) const; // -1 when the field is not shown
 
     // Makes the current row of a grid and the table's current row follow each other. Several
-    // selection models of this data source may be bound at once.
+    // selection models of this data source may be bound at once, also over proxies that keep
+    // its rows in place.
     void bindSelection(QItemSelectionModel* selection);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -78,6 +79,7 @@ private:
     void currentChanged(int position) override;
 
     int positionOfRow(int row) const; // -1 for a row the table no longer has
+    bool showsThisModel(const QAbstractItemModel* model) const;
     Field* fieldOfColumn(int column) const;
     bool moveTableTo(int row);
     bool assign(int row, Field& field, const QVariant& value);

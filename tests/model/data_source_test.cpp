@@ -3,6 +3,7 @@
 #include "dataset/data_source.h"
 
 #include <QAbstractItemModelTester>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 
@@ -564,6 +565,20 @@ TEST_F(DataSourceSelection, EveryBoundGridFollowsAndAGoneOneIsForgotten)
     click(second, 1);
     EXPECT_EQ(currentName(), QStringLiteral("b"));
     EXPECT_EQ(selection.currentIndex(), cell(1));
+}
+
+TEST_F(DataSourceSelection, AGridOverAProxyOfItsOwnFollowsTheTableBothWays)
+{
+    QIdentityProxyModel titled;
+    titled.setSourceModel(&w.source);
+    QItemSelectionModel grid(&titled);
+    w.source.bindSelection(&grid);
+
+    f.zones.setRecNo(3);
+    EXPECT_EQ(grid.currentIndex(), titled.index(2, 0));
+    grid.setCurrentIndex(titled.index(4, 1),
+                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(currentName(), QStringLiteral("e"));
 }
 
 TEST_F(DataSourceSelection, AfterADeleteTheGridShowsTheRowTheTableWentTo)

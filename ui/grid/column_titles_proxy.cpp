@@ -1,0 +1,18 @@
+#include "column_titles_proxy.h"
+
+namespace kvr {
+
+void ColumnTitlesProxy::setColumnTitle(int column, const QString& title)
+{
+    titles_.insert(column, title);
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QVariant ColumnTitlesProxy::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && titles_.contains(section))
+        return titles_.value(section);
+    return QIdentityProxyModel::headerData(section, orientation, role);
+}
+
+} // namespace kvr

@@ -1,0 +1,125 @@
+#include "registry_window.h"
+
+#include "datamodule/data_module.h"
+#include "dataset/data_source.h"
+#include "grid/column_titles_proxy.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kvr {
+
+namespace {
+
+// The columns the registry shows of each installation, with their titles.
+struct Column
+{
+    const char* field;
+    const char* title;
+};
+constexpr Column kColumns[] = {
+    {"_NomeCliente", "Nome Cliente"}, {"_TelTelegestione", "Telefono Telegestione"},
+    {"_PswTeleGestione", "Password"}, {"_IDCentrale", "ID"},
+    {"_TipoCentrale", "Sistema"},
+};
+
+} // namespace
+
+TForm_Anagrafica::TForm_Anagrafica(TDM& dm, const QString& caption, Commands commands,
+                                   QWidget* parent)
+    : QDialog(parent), dm_(dm), commands_(std::move(commands))
+{
+    setObjectName(QStringLiteral("Form_Anagrafica"));
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    resize(665, 421);
+
+    DataSource& installations = dm_.dataSource(u"DataSource_Vantor");
+    auto* titled = new ColumnTitlesProxy(this);
+    titled->setSourceModel(&installations);
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setModel(titled);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int column = 0; column < installations.columnCount(); ++column)
+        DBGrid1->setColumnHidden(column, true);
+    for (const Column& shown : kColumns) {
+        const int column = installations.columnOfField(QString::fromLatin1(shown.field));
+        DBGrid1->setColumnHidden(column, false);
+        DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(column),
+                                                 static_cast<int>(&shown - kColumns));
+        titled->setColumnTitle(column, QString::fromUtf8(shown.title));
+    }
+    installations.bindSelection(DBGrid1->selectionModel());
+
+    Button_Crea = new QPushButton(QStringLiteral("NUOVO"), this);
+    Button_Crea->setObjectName(QStringLiteral("Button_Crea"));
+    Button_Elimina = new QPushButton(QStringLiteral("CANCELLA"), this);
+    Button_Elimina->setObjectName(QStringLiteral("Button_Elimina"));
+    Button_Ok = new QPushButton(QStringLiteral("OK"), this);
+    Button_Ok->setObjectName(QStringLiteral("Button_Ok"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button_Ok);
+    buttons->addWidget(Button_Crea);
+    buttons->addWidget(Button_Elimina);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1);
+    layout->addLayout(buttons);
+
+    connect(Button_Crea, &QPushButton::clicked, this, [this] { commands_.askPanelModel(); });
+    connect(Button_Elimina, &QPushButton::clicked, this, [this] { Button_EliminaClick(); });
+    connect(Button_Ok, &QPushButton::clicked, this, [this] { Button_OkClick(); });
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { Button_OkClick(); });
+    updateButtons();
+}
+
+void TForm_Anagrafica::updateButtons()
+{
+    const bool any = !dm_.CDSet_Kelvaro.isEmpty();
+    Button_Elimina->setEnabled(any);
+    Button_Ok->setEnabled(any);
+}
+
+void TForm_Anagrafica::Button_CreaClick(int modelIndex)
+{
+    dm_.AddDataSet(modelIndex);
+    updateButtons();
+}
+
+void TForm_Anagrafica::Button_EliminaClick()
+{
+    if (dm_.CDSet_Kelvaro.isEmpty() || !commands_.confirmDeletion())
+        return;
+    dm_.DeleteConfiguration();
+    updateButtons();
+}
+
+void TForm_Anagrafica::Button_OkClick()
+{
+    if (dm_.CDSet_Kelvaro.isEmpty())
+        return;
+    dm_.SetPanelLimits(dm_.CDSet_Kelvaro.fieldByName(u"_IDCentrale").asInteger());
+    hide();
+}
+
+void TForm_Anagrafica::showEvent(QShowEvent* event)
+{
+    commands_.enableMainWindow(false);
+    updateButtons();
+    QDialog::showEvent(event);
+}
+
+void TForm_Anagrafica::hideEvent(QHideEvent* event)
+{
+    if (!dm_.CDSet_Kelvaro.isEmpty())
+        commands_.showMainWindow();
+    else
+        commands_.enableMainWindow(true);
+    QDialog::hideEvent(event);
+}
+
+} // namespace kvr

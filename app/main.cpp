@@ -1,7 +1,19 @@
 #include "datamodule/data_module.h"
+#include "errorlog/error_log.h"
 #include "shell/program_windows.h"
+#include "startup/about_box.h"
+#include "startup/login_window.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+namespace {
+
+constexpr int kCatalogueUnusable = 1;
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -9,13 +21,33 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
     QApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvaro_Q9ZSeries"));
+    // The windows come and go during start-up; the program ends only by its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    kvr::ProgramWindows windows;
-    kvr::TDM dataModule(windows, QApplication::applicationDirPath());
-    if (dataModule.DataModuleCreate() != kvr::TDM::StartResult::Ready)
-        return 1; // the catalogue is left exactly as it was found
+    const QString programFolder = QApplication::applicationDirPath();
+    kvr::ProgramWindows windows([](int exitCode) { QApplication::exit(exitCode); });
+    std::unique_ptr<kvr::TDM> dataModule;
+    kvr::DialogPrompts prompts;
 
-    const int exitCode = QApplication::exec();
-    dataModule.DataModuleDestroy();
-    return exitCode;
+    const auto createDataModule = [&]() -> bool {
+        try {
+            dataModule = std::make_unique<kvr::TDM>(windows, programFolder);
+            windows.attach(*dataModule);
+            if (dataModule->DataModuleCreate() == kvr::TDM::StartResult::Ready)
+                return true;
+        } catch (const std::exception& error) {
+            // Whatever stops the program from standing up is logged and shown, so that it never
+            // lingers without a window.
+            kvr::LogError(programFolder, &error, QStringLiteral("DataModuleCreate"));
+            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                                  QString::fromLocal8Bit(error.what()));
+        }
+        QApplication::exit(kCatalogueUnusable);
+        return false;
+    };
+
+    kvr::TAboutBox splash(
+        [&] { new kvr::TPW(prompts, createDataModule, [] { QApplication::exit(0); }); });
+    splash.show();
+    return QApplication::exec();
 }

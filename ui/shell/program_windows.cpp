@@ -1,44 +1,158 @@
 #include "program_windows.h"
 
+#include "codec/block_codec.h"
+#include "datamodule/data_module.h"
+#include "dialogs/com_set_dialog.h"
+#include "dialogs/sending_dialog.h"
+#include "engine/transfer_engine.h"
+#include "main/main_window.h"
+#include "protocol/panel_link.h"
+#include "registry/registry_window.h"
+#include "serial/port_names.h"
+#include "startup/trace_window.h"
+#include "startup/type_central.h"
+#include "texts/main_window_texts.h"
+
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
-#include <QStatusBar>
 
 namespace kvr {
 
-ProgramWindows::ProgramWindows() = default;
-ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::ProgramWindows(std::function<void(int)> quit)
+    : quit_(std::move(quit)),
+      linkBoxes_([this] { return static_cast<QWidget*>(main_.get()); }, [this] { comSet_->show(); })
+{}
+
+ProgramWindows::~ProgramWindows()
+{
+    // The link drives the windows, so it goes first.
+    engine_.reset();
+    codec_.reset();
+    link_.reset();
+}
+
+void ProgramWindows::attach(TDM& dm)
+{
+    dm_ = &dm;
+}
+
+QString ProgramWindows::caption() const
+{
+    return main_ ? main_->windowTitle() : mainWindowTexts().windowCaption;
+}
 
 void ProgramWindows::createMainWindow()
 {
-    mainWindow_ = std::make_unique<QMainWindow>();
-    mainWindow_->setObjectName(QStringLiteral("Form6"));
-    mainWindow_->setWindowTitle(QApplication::applicationDisplayName());
-    mainWindow_->resize(1024, 700);
+    MainWindowCommands commands;
+    commands.startTransfer = [this](int section, int direction) {
+        engine_->StartTransfer(section, direction);
+    };
+    commands.showPortDialog = [this] { comSet_->show(); };
+    commands.showRegistry = [this] { showRegistryWindow(); };
+    commands.showTraceWindow = [this] { trace_->show(); };
+    commands.saveCatalogue = [this] { dm_->Save(); };
+    commands.closeCatalogue = [this] { dm_->DataModuleDestroy(); };
+    commands.quit = quit_;
+    main_ = std::make_unique<TForm6>(linkState_, std::move(commands), mainDialogs_);
+    main_->setEventLogSource(dm_->dataSource(u"DataSource_Log"));
+}
+
+void ProgramWindows::createRegistryWindow()
+{
+    TForm_Anagrafica::Commands commands;
+    commands.askPanelModel = [this] {
+        registry_->setEnabled(false);
+        typeCentral_->show();
+    };
+    commands.confirmDeletion = [this] {
+        return QMessageBox::question(registry_.get(), caption(),
+                                     QStringLiteral("Vuoi cancellare l'impianto selezionato?")) ==
+               QMessageBox::Yes;
+    };
+    commands.showMainWindow = [this] { showMainWindowWithInstallation(); };
+    commands.enableMainWindow = [this](bool enabled) { main_->setEnabled(enabled); };
+    registry_ = std::make_unique<TForm_Anagrafica>(*dm_, caption(), std::move(commands));
+}
+
+void ProgramWindows::showMainWindowWithInstallation()
+{
+    main_->setWindowTitle(
+        QStringLiteral("KVR for (Q9Z SERIES) ") + AppVersionText() + QStringLiteral("   (") +
+        dm_->CDSet_Kelvaro.fieldByName(u"_NomeCliente").asString() + QStringLiteral(")  ") +
+        dm_->CDSet_Kelvaro.fieldByName(u"_TipoCentrale").asString());
+    main_->setEnabled(true);
+    main_->show();
+}
+
+void ProgramWindows::createPortDialog()
+{
+    comSet_ = std::make_unique<TComSet>(AvailablePortNames(), caption(),
+                                        [this] { return link_->connectPort(); });
+}
+
+void ProgramWindows::createTraceWindow()
+{
+    trace_ = std::make_unique<TForm1>();
+}
+
+void ProgramWindows::createProgressDialog()
+{
+    sending_ = std::make_unique<TSendingDlg>(caption(), linkState_);
+}
+
+void ProgramWindows::createPanelModelDialog()
+{
+    typeCentral_ = std::make_unique<TTypeCentral>(
+        prompts_,
+        [this](int modelIndex) {
+            registry_->Button_CreaClick(modelIndex);
+            registry_->setEnabled(true);
+            main_->show();
+            registry_->activateWindow();
+        },
+        [this] {
+            registry_->setEnabled(true);
+            registry_->updateButtons();
+            main_->setVisible(!dm_->CDSet_Kelvaro.isEmpty());
+        });
+    connectLink();
+}
+
+// The link stands once every window it drives exists.
+void ProgramWindows::connectLink()
+{
+    link_ = std::make_unique<PanelLink>(*comSet_, trace_.get());
+    codec_ = std::make_unique<BlockCodec>(*dm_, *link_, linkState_, *main_, statusFrame_);
+    engine_ = std::make_unique<TransferEngine>(
+        linkState_, *codec_, *link_, *main_, linkBoxes_, *sending_,
+        [this] { return dm_->GetPanelType(); }, [this] { return link_->lastErrorText(); });
+    dm_->setTransferState(&linkState_);
 }
 
 void ProgramWindows::setMainWindowVisible(bool visible)
 {
-    // The main window is the only window of the program so far: it stays on screen, usable only
-    // when there is an installation to edit.
-    mainWindow_->setVisible(true);
-    mainWindow_->setEnabled(visible);
+    main_->setVisible(visible);
+}
+
+void ProgramWindows::showRegistryWindow()
+{
+    registry_->show();
+    registry_->raise();
 }
 
 void ProgramWindows::showCataloguePath(const QString& path)
 {
-    mainWindow_->statusBar()->addPermanentWidget(new QLabel(path));
+    main_->setStatusText(TForm6::CataloguePathPanel, path);
 }
 
 void ProgramWindows::showMessage(const QString& text)
 {
-    QMessageBox::information(mainWindow_.get(), QApplication::applicationDisplayName(), text);
+    QMessageBox::information(main_.get(), QApplication::applicationDisplayName(), text);
 }
 
 void ProgramWindows::showWarning(const QString& text)
 {
-    QMessageBox::warning(mainWindow_.get(), QApplication::applicationDisplayName(), text);
+    QMessageBox::warning(main_.get(), QApplication::applicationDisplayName(), text);
 }
 
 } // namespace kvr

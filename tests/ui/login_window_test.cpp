@@ -1,0 +1,291 @@
+#include "fake_startup_prompts.h"
+#include "startup/login_password.h"
+#include "startup/login_settings.h"
+#include "startup/login_window.h"
+#include "startup/wait_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kvr {
+namespace {
+
+const QString SettingsFailure =
+    QStringLiteral("Impossibile accedere nel registro di configurazione");
+
+class LoginWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
+        QCoreApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
+    }
+
+    void SetUp() override
+    {
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+    }
+
+    void TearDown() override
+    {
+        delete login;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ChiudiAttesa();
+    }
+
+    TPW* openLogin()
+    {
+        delete login;
+        login = new TPW(
+            prompts,
+            [this] {
+                ++dataModulesCreated;
+                loginVisibleDuringCreation = login && login->isVisible();
+                if (QWidget* wait = WaitWindow())
+                    waitTextDuringCreation =
+                        wait->findChild<QLabel*>(QStringLiteral("EtichettaAttesa"))->text();
+                return true;
+            },
+            [this] { ++programEnds; });
+        return login;
+    }
+
+    void logIn(const QString& password, bool changePassword = false)
+    {
+        openLogin();
+        login->Password->setText(password);
+        login->CheckBox1->setChecked(changePassword);
+        login->OKBtn->click();
+    }
+
+    bool loginDeleted()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return login.isNull();
+    }
+
+    static QString storedLogIn() { return QSettings().value(QStringLiteral("LogIn")).toString(); }
+
+    test::FakeStartupPrompts prompts;
+    QPointer<TPW> login;
+    int dataModulesCreated = 0;
+    int programEnds = 0;
+    bool loginVisibleDuringCreation = true;
+    QString waitTextDuringCreation;
+};
+
+TEST_F(LoginWindowTest, ShowsItsFormAtOnce)
+{
+    openLogin();
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(login->windowTitle(), QStringLiteral("KVR for (Q9Z SERIES)"));
+    EXPECT_EQ(login->Label1->text(), QStringLiteral("Immettere la password"));
+    EXPECT_EQ(login->OKBtn->text(), QStringLiteral("OK"));
+    EXPECT_EQ(login->CancelBtn->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(login->CheckBox1->text(), QStringLiteral("Cambia password"));
+    EXPECT_EQ(login->Password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(login->Password->maxLength(), 64);
+    EXPECT_TRUE(login->OKBtn->isDefault());
+    EXPECT_EQ(login->size(), QSize(295, 143));
+    for (const char* name : {"Label1", "Password", "OKBtn", "CancelBtn", "CheckBox1"})
+        EXPECT_NE(login->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+}
+
+TEST_F(LoginWindowTest, FirstStartWritesTheFirstRunValuesAndLogsInWithWosky)
+{
+    logIn(QStringLiteral("wosky"));
+
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+    QSettings settings;
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    EXPECT_EQ(settings.value(QStringLiteral("Top")).toInt(),
+              eighthRoundedHalfToEven(desktop.height()));
+    EXPECT_EQ(settings.value(QStringLiteral("Left")).toInt(),
+              eighthRoundedHalfToEven(desktop.width()));
+    EXPECT_EQ(settings.value(QStringLiteral("Height")).toInt(), 800);
+    EXPECT_EQ(settings.value(QStringLiteral("Width")).toInt(), 1190);
+    EXPECT_TRUE(storedLogIn().startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_TRUE(loginPasswordMatches(QStringLiteral("wosky"), storedLogIn()));
+    QFile file(settings.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("wosky"));
+
+    EXPECT_EQ(dataModulesCreated, 1);
+    EXPECT_FALSE(loginVisibleDuringCreation);
+    EXPECT_EQ(waitTextDuringCreation, QStringLiteral("ATTENDERE PREGO..."));
+    EXPECT_EQ(WaitWindow(), nullptr);
+    EXPECT_TRUE(loginDeleted());
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(LoginWindowTest, FirstRunPasswordComesFromTheSettingsWhenGiven)
+{
+    QSettings().setValue(QStringLiteral("FirstRunPassword"), QStringLiteral("Altra"));
+    logIn(QStringLiteral("wosky"));
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Password errata")});
+    login->Password->setText(QStringLiteral("Altra"));
+    login->OKBtn->click();
+    EXPECT_EQ(dataModulesCreated, 1);
+}
+
+TEST_F(LoginWindowTest, WrongPasswordIsRefusedAndTheWindowStaysForAnotherTry)
+{
+    logIn(QStringLiteral("wosky"));
+    const QString stored = storedLogIn();
+
+    for (const char* wrong : {"Wosky", "", "wosky "}) {
+        prompts.messages.clear();
+        logIn(QString::fromUtf8(wrong));
+        EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Password errata")}) << wrong;
+        EXPECT_TRUE(login->isVisible());
+        EXPECT_EQ(login->Password->text(), QString::fromUtf8(wrong));
+    }
+    EXPECT_EQ(dataModulesCreated, 1);
+    EXPECT_EQ(WaitWindow(), nullptr);
+    EXPECT_EQ(storedLogIn(), stored);
+
+    login->Password->setText(QStringLiteral("wosky"));
+    login->OKBtn->click();
+    EXPECT_EQ(dataModulesCreated, 2);
+}
+
+TEST_F(LoginWindowTest, MissingPasswordWithOtherValuesPresentIsAFirstRunNotAnEmptyPassword)
+{
+    QSettings().setValue(QStringLiteral("Top"), 10);
+    logIn(QString());
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Password errata")});
+    EXPECT_EQ(dataModulesCreated, 0);
+    login->Password->setText(QStringLiteral("wosky"));
+    login->OKBtn->click();
+    EXPECT_EQ(dataModulesCreated, 1);
+}
+
+TEST_F(LoginWindowTest, EnterInThePasswordFieldLogsInAlsoWithAModifier)
+{
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& [key, modifiers] : presses) {
+        openLogin()->Password->setText(QStringLiteral("wosky"));
+        QTest::keyClick(login->Password, key, modifiers);
+    }
+    EXPECT_EQ(dataModulesCreated, 4) << "each Enter logs in once";
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(LoginWindowTest, LeavingTheLoginEndsTheProgramOnceAndWritesNothing)
+{
+    const std::function<void(TPW*)> ways[] = {
+        [](TPW* window) { QTest::keyClick(window, Qt::Key_Escape); },
+        [](TPW* window) { window->CancelBtn->click(); },
+        [](TPW* window) { window->close(); },
+        [](TPW* window) {
+            window->CancelBtn->click();
+            window->close();
+        },
+    };
+    int way = 0;
+    for (const auto& leave : ways) {
+        programEnds = 0;
+        openLogin()->Password->setText(QStringLiteral("wosky"));
+        leave(login);
+        EXPECT_EQ(programEnds, 1) << "way " << way;
+        EXPECT_TRUE(loginDeleted()) << "way " << way;
+        ++way;
+    }
+    EXPECT_EQ(dataModulesCreated, 0);
+    EXPECT_TRUE(QSettings().allKeys().isEmpty());
+}
+
+TEST_F(LoginWindowTest, ChangedPasswordIsStoredHashedAndCountsFromTheNextStart)
+{
+    prompts.answers = {QStringLiteral("Nuova#1")};
+    logIn(QStringLiteral("wosky"), true);
+    EXPECT_EQ(prompts.askedCaptions, QStringList{QStringLiteral("KVR for (Q9Z SERIES)")});
+    EXPECT_EQ(prompts.askedPrompts, QStringList{QStringLiteral("Digitare la nuova password")});
+    EXPECT_EQ(dataModulesCreated, 1);
+    EXPECT_TRUE(storedLogIn().startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_FALSE(storedLogIn().contains(QStringLiteral("Nuova")));
+
+    logIn(QStringLiteral("wosky"));
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Password errata")});
+    logIn(QStringLiteral("Nuova#1"));
+    EXPECT_EQ(dataModulesCreated, 2);
+}
+
+TEST_F(LoginWindowTest, CancelledChangeKeepsTheOldPasswordAndStillLogsIn)
+{
+    logIn(QStringLiteral("wosky"));
+    const QString stored = storedLogIn();
+    logIn(QStringLiteral("wosky"), true);
+    EXPECT_EQ(prompts.askedPrompts.size(), 1) << "asked once, not again and again";
+    EXPECT_EQ(dataModulesCreated, 2);
+    EXPECT_EQ(storedLogIn(), stored);
+}
+
+TEST_F(LoginWindowTest, EmptyNewPasswordIsAccepted)
+{
+    prompts.answers = {QString()};
+    logIn(QStringLiteral("wosky"), true);
+    logIn(QString());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(dataModulesCreated, 2);
+}
+
+// Settings that cannot be written: their folder would have to be made inside a plain file,
+// which fails also for the superuser.
+class UnwritableSettingsTest : public LoginWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QFile blocker(folder.filePath(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           blocker.fileName() + QStringLiteral("/config"));
+    }
+
+    void TearDown() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("XDG_CONFIG_HOME"));
+        LoginWindowTest::TearDown();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(UnwritableSettingsTest, FirstStartIsRefusedWithItsMessageEveryTime)
+{
+    logIn(QStringLiteral("wosky"));
+    EXPECT_EQ(prompts.messages, QStringList{SettingsFailure});
+    login->OKBtn->click();
+    login->Password->setText(QString());
+    login->OKBtn->click();
+    EXPECT_EQ(prompts.messages, QStringList(3, SettingsFailure));
+    EXPECT_EQ(dataModulesCreated, 0);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("LogIn")));
+}
+
+} // namespace
+} // namespace kvr

@@ -1,0 +1,566 @@
+#include "engine/link_state.h"
+#include "main/link_icon_animation.h"
+#include "main/main_window.h"
+#include "main/main_window_dialogs.h"
+#include "main/main_window_images.h"
+#include "main/page_tab_widget.h"
+#include "main/window_bounds.h"
+#include "texts/main_window_texts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kvr {
+namespace {
+
+struct AnsweringDialogs : MainWindowDialogs
+{
+    bool answer = false;
+    QStringList asked;
+
+    bool askWarningYesNo(const QString& text) override
+    {
+        asked << text;
+        return answer;
+    }
+    CsvExportDialogs csvExport() override { return {}; }
+};
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
+        QCoreApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
+        InitLanguage();
+    }
+
+    void SetUp() override { QSettings().clear(); }
+
+    MainWindowCommands recordingCommands()
+    {
+        const auto record = [this](const QString& what) { return [this, what] { done << what; }; };
+        MainWindowCommands commands;
+        commands.startTransfer = [this](int section, int direction) {
+            done << QStringLiteral("start %1 %2").arg(section).arg(direction);
+        };
+        commands.stopTransferTimer = record(QStringLiteral("stop timer"));
+        commands.showPortDialog = record(QStringLiteral("port dialog"));
+        commands.showRegistry = record(QStringLiteral("registry"));
+        commands.showTraceWindow = record(QStringLiteral("trace"));
+        commands.saveCatalogue = record(QStringLiteral("save"));
+        commands.closeCatalogue = record(QStringLiteral("close catalogue"));
+        commands.quit = [this](int code) { done << QStringLiteral("quit %1").arg(code); };
+        return commands;
+    }
+
+    TForm6& window()
+    {
+        if (!window_)
+            window_ = std::make_unique<TForm6>(link, recordingCommands(), dialogs);
+        return *window_;
+    }
+
+    QAction& action(int number) { return *window().action(number); }
+
+    template <typename T> T& child(const char* name)
+    {
+        T* found = window().findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            throw std::runtime_error(name);
+        return *found;
+    }
+
+    // Picks a page as the user does, with the mouse on its tab.
+    void pickPage(int index)
+    {
+        window().show();
+        QTabBar* tabs = window().pageControl()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        ASSERT_EQ(window().pageControl()->currentIndex(), index);
+    }
+
+    bool transferActionsEnabled()
+    {
+        return action(5).isEnabled() && action(6).isEnabled() && action(8).isEnabled() &&
+               action(18).isEnabled();
+    }
+    bool transferActionsDisabled()
+    {
+        return !action(5).isEnabled() && !action(6).isEnabled() && !action(8).isEnabled() &&
+               !action(18).isEnabled();
+    }
+
+    QImage linkImage() { return child<QLabel>("Image1").pixmap().toImage(); }
+
+    LinkState link;
+    AnsweringDialogs dialogs;
+    QStringList done;
+    std::unique_ptr<TForm6> window_;
+};
+
+TEST_F(MainWindowTest, PagesInOrderWithTheirRunTimeCaptions)
+{
+    const QStringList sheets{"TabSheet4",  "TabSheet1",  "TabSheet2",  "TabSheet5",  "TabSheet3",
+                             "TabSheet6",  "TabSheet7",  "TabSheet9",  "TabSheet10", "TabSheet11",
+                             "TabSheet12", "TabSheet13", "TabSheet14", "TabSheet8",  "TabSheet22",
+                             "TabSheet31", "TabSheet27", "TabSheet28"};
+    const QStringList captions{"UTENTI",
+                               "INGRESSI",
+                               "USCITE",
+                               "PERIFERICHE",
+                               "TELEFONI",
+                               "PARAMETRI VARI",
+                               "PROGRAMMI",
+                               "GRUPPI",
+                               "WIRELESS",
+                               "EVENTI DI SISTEMA",
+                               "ADEMCO",
+                               "TIMERS",
+                               "BLOCCO INSERIMENTO",
+                               "TEST",
+                               "PSTN",
+                               "EVENTI",
+                               "NETWORK SETUP",
+                               "EDITA VOCABOLI"};
+    PageTabWidget* pages = window().pageControl();
+    ASSERT_EQ(pages->count(), 18);
+    for (int index = 0; index < pages->count(); ++index) {
+        EXPECT_EQ(pages->widget(index)->objectName(), sheets.at(index)) << index;
+        EXPECT_EQ(pages->tabText(index), captions.at(index)) << index;
+        EXPECT_EQ(pages->isTabVisible(index), index != TForm6::PstnPage) << index;
+    }
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_TRUE(window().windowTitle().startsWith(QStringLiteral("KVR for (Q9Z SERIES) ")));
+    EXPECT_EQ(window().objectName(), QStringLiteral("Form6"));
+}
+
+TEST_F(MainWindowTest, SubPagesHoldTheirSheetsAndCaptions)
+{
+    struct Case
+    {
+        const char* control;
+        int page;
+        QStringList sheets;
+        QStringList captions;
+    };
+    const Case cases[] = {
+        {"PageControl_Ingressi",
+         1,
+         {"TabSheet15", "TabSheet16", "TabSheet17", "TabSheet18", "TabSheet32"},
+         {"Messaggi", "Funzioni/Tipo", "Telefoni", "Ingressi ON/OFF", "ADATTAMENTO"}},
+        {"PageControl_Uscite",
+         2,
+         {"TabSheet19", "TabSheet20", "TabSheet21"},
+         {"Messaggi", "Funzioni/Condizione di funzionamento", "Assegna Telefoni"}},
+        {"PageControl_Periferiche",
+         3,
+         {"TabSheet23", "TabSheet26"},
+         {"Espansioni", "Tastiere/Prese"}},
+        {"PageControl2", 4, {"TabSheet29", "TabSheet30"}, {"RUBRICA", "PARAMETRI DI CHIAMATA"}},
+        {"PageControl_FPT", 10, {"TabSheet24", "TabSheet25"}, {"CONTACT ID", "CODICI (4+2)"}},
+    };
+    for (const Case& c : cases) {
+        auto& pages = child<QTabWidget>(c.control);
+        EXPECT_TRUE(window().page(c.page)->isAncestorOf(&pages)) << c.control;
+        ASSERT_EQ(pages.count(), c.sheets.size()) << c.control;
+        EXPECT_EQ(pages.currentIndex(), 0) << c.control;
+        for (int index = 0; index < pages.count(); ++index) {
+            EXPECT_EQ(pages.widget(index)->objectName(), c.sheets.at(index)) << c.control;
+            EXPECT_EQ(pages.tabText(index), c.captions.at(index)) << c.control;
+        }
+    }
+    EXPECT_FALSE(child<QTabWidget>("PageControl_FPT").isTabVisible(1));
+    EXPECT_TRUE(child<QTabWidget>("PageControl_FPT").isTabVisible(0));
+}
+
+TEST_F(MainWindowTest, ActionsAtStart)
+{
+    struct Case
+    {
+        int number;
+        QString caption;
+        QString hint;
+        QString shortcut;
+        bool checkable;
+        bool enabled; // Qt reports a hidden action as disabled
+        bool visible;
+    };
+    const Case cases[] = {
+        {1, "ANAGRAFICA", "ANAGRAFICA", "", false, true, true},
+        {4, "CONNETTI", "CONNETTI", "", true, false, true},
+        {5, "Ricevi tutto", "Ricevi tutto", "Ctrl+Alt+S", false, true, true},
+        {6, "Invia tutto", "Invia tutto", "Ctrl+Alt+A", false, true, true},
+        {7, "Exit", "EXIT", "", false, true, true},
+        {8, "Invia tabs", "Invia tabs", "Ctrl+Alt+Q", false, true, true},
+        {9, "Attiva", "", "", false, true, true},
+        {11, "FILTRA PER...", "", "", false, true, true},
+        {12, "CANCELLA FILTRO", "", "", false, true, true},
+        {13, "Aggiorna Eventi", "", "", false, true, true},
+        {14, "&Print..", "", "", false, false, false},
+        {15, "P&rint Setup...", "", "", false, false, false},
+        {16, "Attiva/Selezione", "", "", true, true, true},
+        {17, "", "", "", false, false, false},
+        {18, "Ricevi Tabs", "Ricevi Tabs", "Ctrl+Alt+W", false, true, true},
+        {19, "Mostra Eventi", "", "", true, false, false},
+        {20, "Save", "Save", "", false, true, true},
+        {21, "Web", "", "", false, true, true},
+        {22, "Salva eventi in csv file", "", "", false, true, true},
+    };
+    for (const Case& c : cases) {
+        QAction& a = action(c.number);
+        EXPECT_EQ(a.objectName(), QStringLiteral("Action%1").arg(c.number));
+        EXPECT_EQ(a.text(), c.caption) << c.number;
+        EXPECT_EQ(window().toolBarHint(c.number), c.hint) << c.number;
+        EXPECT_EQ(a.shortcut(), QKeySequence(c.shortcut)) << c.number;
+        EXPECT_EQ(a.isCheckable(), c.checkable) << c.number;
+        EXPECT_EQ(a.isEnabled(), c.enabled) << c.number;
+        EXPECT_EQ(a.isVisible(), c.visible) << c.number;
+    }
+    EXPECT_TRUE(action(2).text().isEmpty());
+    EXPECT_TRUE(action(3).text().isEmpty());
+}
+
+TEST_F(MainWindowTest, HintsShowOnlyWhileTheWindowIsEnabled)
+{
+    window().setWindowEnabled(false);
+    EXPECT_TRUE(window().toolBarHint(5).isEmpty());
+    window().setWindowEnabled(true);
+    EXPECT_EQ(window().toolBarHint(5), QStringLiteral("Ricevi tutto"));
+}
+
+TEST_F(MainWindowTest, MenusAndTheirItems)
+{
+    struct Case
+    {
+        const char* item;
+        QString caption;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"Anagrafica1", "ANAGRAFICA", true},
+        {"Action222", "Salva eventi in csv file", true},
+        {"Print1", "&Print..", false},
+        {"PrintSetup1", "P&rint Setup...", false},
+        {"Exit1", "Exit", true},
+        {"SetUpCOM1", "SetUp COM", true},
+        {"GetAll", "&Ricevi tutto", true},
+        {"SendAll", "&Invia tutto", true},
+        {"GetTabs", "&Ricevi tabs", true},
+        {"SendTabs", "&Invia tabs", true},
+        {"OnExp1", "Attiva", true},
+        {"OffExp1", "Disattiva", true},
+        {"Action223", "Salva eventi in csv file", true},
+        {"Aggiorna1", "Aggiorna Eventi", true},
+    };
+    for (const Case& c : cases) {
+        auto& item = child<QAction>(c.item);
+        EXPECT_EQ(item.text(), c.caption) << c.item;
+        EXPECT_EQ(item.isVisible(), c.visible) << c.item;
+    }
+    EXPECT_EQ(child<QMenu>("File1").title(), QStringLiteral("&File"));
+    EXPECT_EQ(child<QMenu>("Program1").title(), QStringLiteral("Program"));
+    EXPECT_FALSE(child<QMenu>("Edit1").menuAction()->isVisible());
+    EXPECT_FALSE(child<QMenu>("DebugMenu1").menuAction()->isVisible());
+    EXPECT_FALSE(child<QAction>("Aggiungi2").isEnabled());
+}
+
+TEST_F(MainWindowTest, MenuItemsRunTheirActionsAndFollowThem)
+{
+    child<QAction>("SendAll").trigger();
+    child<QAction>("Anagrafica1").trigger();
+    child<QAction>("SetUpCOM1").trigger();
+    EXPECT_EQ(done, (QStringList{"start 104 1", "registry", "port dialog"}));
+
+    action(5).setEnabled(false);
+    EXPECT_FALSE(child<QAction>("GetAll").isEnabled());
+    EXPECT_EQ(child<QAction>("GetAll").text(), QStringLiteral("&Ricevi tutto"));
+}
+
+TEST_F(MainWindowTest, StatusPanelsAtStart)
+{
+    const QStringList texts{"Disconnect", "", "Ver.", "", "", "", ""};
+    for (int panel = 0; panel < TForm6::StatusPanelCount; ++panel)
+        EXPECT_EQ(window().statusBarPanelText(panel), texts.at(panel)) << panel;
+    EXPECT_EQ(child<QLabel>("Image2").pixmap().toImage(),
+              mainWindowImages().ImageList2.at(images::PanelUnknown).toImage());
+    EXPECT_EQ(linkImage(), mainWindowImages().ImageList4.at(0).toImage());
+
+    window().setStatusText(TForm6::CataloguePathPanel, QStringLiteral("/x/Q9ZKelvaro.cds"));
+    EXPECT_EQ(window().statusBarPanelText(TForm6::CataloguePathPanel),
+              QStringLiteral("/x/Q9ZKelvaro.cds"));
+}
+
+TEST_F(MainWindowTest, PickingAPageEnablesTheActionsOfThatPage)
+{
+    struct Case
+    {
+        int page;
+        bool connect;
+        bool transfers;
+    };
+    const Case cases[] = {{TForm6::TestPage, true, false},
+                          {TForm6::EventsPage, false, false},
+                          {2, false, true},
+                          {TForm6::TestPage, true, false},
+                          {0, false, true}};
+    for (const Case& c : cases) {
+        pickPage(c.page);
+        EXPECT_EQ(action(4).isEnabled(), c.connect) << c.page;
+        EXPECT_TRUE(c.transfers ? transferActionsEnabled() : transferActionsDisabled()) << c.page;
+    }
+    EXPECT_TRUE(done.isEmpty());
+}
+
+TEST_F(MainWindowTest, APageMadeCurrentByCodeKeepsTheActions)
+{
+    window().pageControl()->setCurrentIndex(TForm6::TestPage);
+    EXPECT_FALSE(action(4).isEnabled());
+    EXPECT_TRUE(transferActionsEnabled());
+
+    window().runPageChange(); // the end of a transfer runs the rule for the page shown
+    EXPECT_TRUE(action(4).isEnabled());
+    EXPECT_TRUE(transferActionsDisabled());
+}
+
+TEST_F(MainWindowTest, LeavingTheTestPageWhileTheMonitorRunsStopsIt)
+{
+    pickPage(TForm6::TestPage);
+    action(4).trigger();
+    EXPECT_TRUE(action(4).isChecked());
+    EXPECT_EQ(done, QStringList{"start 100 0"});
+    link.TransferActive = true;
+
+    pickPage(TForm6::EventsPage); // not a configuration page: the monitor goes on
+    EXPECT_TRUE(action(4).isChecked());
+    pickPage(3);
+    EXPECT_FALSE(action(4).isChecked());
+    EXPECT_EQ(done, (QStringList{"start 100 0", "stop timer", "start 101 0"}));
+}
+
+TEST_F(MainWindowTest, LeavingTheTestPageWithoutATransferStartsNothing)
+{
+    pickPage(TForm6::TestPage);
+    pickPage(1);
+    EXPECT_TRUE(done.isEmpty());
+}
+
+TEST_F(MainWindowTest, ReceiveAllAsksBeforeOverwriting)
+{
+    window().pageControl()->setCurrentIndex(TForm6::EventsPage);
+    action(5).trigger();
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+
+    window().pageControl()->setCurrentIndex(2);
+    action(5).trigger();
+    EXPECT_EQ(dialogs.asked,
+              QStringList{QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?")});
+    EXPECT_TRUE(done.isEmpty());
+
+    dialogs.answer = true;
+    action(5).trigger();
+    EXPECT_EQ(done, QStringList{"start 103 0"});
+}
+
+TEST_F(MainWindowTest, PageTransfersTakeTheActivePageAsTheirSection)
+{
+    window().pageControl()->setCurrentIndex(4);
+    action(8).trigger();
+    action(18).trigger();
+    action(13).trigger();
+    window().pageControl()->setCurrentIndex(TForm6::EventsPage);
+    action(8).trigger();
+    action(18).trigger();
+    action(6).trigger();
+    EXPECT_EQ(done, (QStringList{"start 4 1", "start 4 0", "start 102 0"}));
+}
+
+TEST_F(MainWindowTest, ConnectUncheckedStopsTheLink)
+{
+    action(4).setEnabled(true);
+    action(4).trigger();
+    action(4).trigger();
+    EXPECT_EQ(done, (QStringList{"start 100 0", "stop timer", "start 101 0"}));
+}
+
+TEST_F(MainWindowTest, SaveRegistryAndTraceCommands)
+{
+    action(20).trigger();
+    action(1).trigger();
+    child<QAction>("Debug1").trigger(); // checked: the trace window shows
+    child<QAction>("Debug1").trigger(); // unchecked: nothing
+    EXPECT_EQ(done, (QStringList{"save", "registry", "trace"}));
+}
+
+TEST_F(MainWindowTest, SelectionActionNamesWhatItWillDo)
+{
+    action(16).trigger();
+    EXPECT_EQ(action(16).text(), QStringLiteral("Disattiva/Selezione"));
+    action(16).trigger();
+    EXPECT_EQ(action(16).text(), QStringLiteral("Attiva/Selezione"));
+}
+
+TEST_F(MainWindowTest, ShowLogsHidesTheGridAndItsCommands)
+{
+    auto& grid = child<QTableView>("DBGrid1");
+    window().show();
+    action(19).trigger(); // unchecked: the grid shows
+    EXPECT_FALSE(grid.isHidden());
+    action(19).trigger();
+    EXPECT_TRUE(grid.isHidden());
+    for (const int number : {13, 11, 12, 16})
+        EXPECT_FALSE(action(number).isEnabled()) << number;
+    action(19).trigger();
+    for (const int number : {13, 11, 12, 16})
+        EXPECT_TRUE(action(number).isEnabled()) << number;
+}
+
+TEST_F(MainWindowTest, FilterMenuIsDisabledWithoutEvents)
+{
+    auto& popup = child<QMenu>("PopupMenu1");
+    emit popup.aboutToShow();
+    EXPECT_FALSE(child<QMenu>("FILTRI1").menuAction()->isEnabled());
+}
+
+TEST_F(MainWindowTest, LinkIconAnimatesWhileConnectedAndResumes)
+{
+    const QList<QPixmap>& frames = mainWindowImages().ImageList4;
+    ASSERT_GE(frames.size(), 2);
+    link.PanelConnected = true;
+    for (int tick = 0; tick <= frames.size(); ++tick) {
+        window().Timer1Timer();
+        EXPECT_EQ(linkImage(), frames.at(tick % frames.size()).toImage()) << tick;
+    }
+    link.PanelConnected = false;
+    window().Timer1Timer();
+    EXPECT_EQ(linkImage(), frames.at(0).toImage());
+    link.PanelConnected = true;
+    window().Timer1Timer();
+    EXPECT_EQ(linkImage(), frames.at(1).toImage());
+}
+
+TEST(LinkIconAnimation, WrapsWithinTheFramesThatExist)
+{
+    LinkIconAnimation animation;
+    QList<int> shown;
+    for (int tick = 0; tick < 7; ++tick)
+        shown << animation.nextFrame(3);
+    EXPECT_EQ(shown, (QList<int>{0, 1, 2, 0, 1, 2, 0}));
+    shown.clear();
+    animation.nextFrame(3);
+    shown << animation.nextFrame(2) << animation.nextFrame(2); // fewer frames than before
+    EXPECT_EQ(shown, (QList<int>{0, 1}));
+}
+
+TEST_F(MainWindowTest, ClockFollowsTheTimeWhileCurrentTimeIsChecked)
+{
+    auto& date = child<QDateEdit>("Data");
+    auto& time = child<QTimeEdit>("ora");
+    auto& label = child<QLabel>("Label2");
+    EXPECT_EQ(child<QCheckBox>("CheckBox1").text(), QStringLiteral("Ora Corrente"));
+    EXPECT_TRUE(child<QCheckBox>("CheckBox1").isChecked());
+
+    date.setDate(QDate(2001, 2, 3));
+    window().Timer2Timer();
+    EXPECT_EQ(date.date(), QDate::currentDate());
+    EXPECT_FALSE(label.text().isEmpty());
+
+    child<QCheckBox>("CheckBox1").setChecked(false);
+    date.setDate(QDate(2001, 2, 3));
+    time.setTime(QTime(1, 2));
+    label.clear();
+    window().Timer2Timer();
+    EXPECT_EQ(date.date(), QDate(2001, 2, 3));
+    EXPECT_EQ(time.time(), QTime(1, 2));
+    EXPECT_FALSE(label.text().isEmpty());
+}
+
+TEST_F(MainWindowTest, BoundsComeFromTheSettings)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QSettings settings;
+    settings.setValue("Top", screen.top() + 10);
+    settings.setValue("Left", screen.left() + 20);
+    settings.setValue("Height", 300);
+    settings.setValue("Width", 400);
+    EXPECT_EQ(window().pos(), screen.topLeft() + QPoint(20, 10));
+    EXPECT_EQ(window().size(), QSize(400, 300));
+}
+
+TEST_F(MainWindowTest, BoundsOffEveryScreenAreMovedOntoOne)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QSettings settings;
+    settings.setValue("Top", -9000);
+    settings.setValue("Left", -9000);
+    settings.setValue("Height", 300);
+    settings.setValue("Width", 400);
+    EXPECT_EQ(window().pos(), screen.topLeft());
+    EXPECT_EQ(window().size(), QSize(400, 300));
+}
+
+TEST(WindowBounds, OnlyBoundsOffEveryScreenMove)
+{
+    const QList<QRect> screens{QRect(0, 0, 1000, 800), QRect(1000, 0, 1000, 800)};
+    struct Case
+    {
+        QRect bounds;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {QRect(10, 10, 300, 200), QRect(10, 10, 300, 200)},
+        {QRect(1500, 100, 300, 200), QRect(1500, 100, 300, 200)},   // second screen
+        {QRect(-250, -150, 300, 200), QRect(-250, -150, 300, 200)}, // partly on
+        {QRect(2100, 100, 300, 200), QRect(0, 0, 300, 200)},
+        {QRect(-5000, -5000, 3000, 2000), QRect(0, 0, 1000, 800)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boundsOnScreens(c.bounds, screens), c.expected) << c.bounds.x();
+}
+
+TEST_F(MainWindowTest, ClosingKeepsTheBoundsSavesAndEndsWithoutAQuestion)
+{
+    window().show();
+    window().move(window().screen()->availableGeometry().topLeft() + QPoint(30, 40));
+    window().resize(760, 560);
+    action(7).trigger();
+    EXPECT_EQ(done, (QStringList{"close catalogue", "quit 0"}));
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    const QSettings settings;
+    EXPECT_EQ(settings.value("Top").toInt(), window().y());
+    EXPECT_EQ(settings.value("Left").toInt(), window().x());
+    EXPECT_EQ(settings.value("Height").toInt(), 560);
+    EXPECT_EQ(settings.value("Width").toInt(), 760);
+}
+
+TEST_F(MainWindowTest, LinkSetsActionImagesAndPanelImages)
+{
+    window().showPanelTypeImage(images::PanelMatch);
+    EXPECT_EQ(child<QLabel>("Image2").pixmap().toImage(),
+              mainWindowImages().ImageList2.at(images::PanelMatch).toImage());
+    window().showLinkImage(images::LinkLost);
+    EXPECT_EQ(linkImage(), mainWindowImages().ImageList1.at(images::LinkLost).toImage());
+    window().setActionChecked(4, true);
+    EXPECT_TRUE(window().isActionChecked(4));
+    EXPECT_TRUE(done.isEmpty()); // checking by code is not executing
+}
+
+} // namespace
+} // namespace kvr

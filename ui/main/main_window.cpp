@@ -1,0 +1,340 @@
+#include "main_window.h"
+
+#include "dataset/data_source.h"
+#include "dataset/table.h"
+#include "engine/link_state.h"
+#include "engine/transfer_scripts.h"
+#include "event_log_filter.h"
+#include "main_window_dialogs.h"
+#include "main_window_images.h"
+#include "page_tab_widget.h"
+#include "texts/main_window_texts.h"
+#include "tool_bar_hints.h"
+#include "window_bounds.h"
+#include "window_texts.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QToolBar>
+#include <QUrl>
+
+namespace kvr {
+
+namespace {
+
+constexpr QSize FormSize(944, 732);
+constexpr int LinkIconInterval = 500;
+constexpr int ClockInterval = 1000;
+constexpr int ReadDirection = 0;
+constexpr int WriteDirection = 1;
+
+constexpr int ConnectAction = 4;
+constexpr int TransferActions[] = {5, 6, 8, 17, 18};
+constexpr int EventLogActions[] = {13, 11, 12, 16};
+
+const QString OverwriteQuestion =
+    QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
+const QString SelectionOn = QStringLiteral("Disattiva/Selezione");
+const QString SelectionOff = QStringLiteral("Attiva/Selezione");
+const QUrl MakerSite(QStringLiteral("https://www.vostreltanduro.com"));
+
+} // namespace
+
+TForm6::TForm6(const LinkState& link, MainWindowCommands commands, MainWindowDialogs& dialogs,
+               QWidget* parent)
+    : QMainWindow(parent), link_(link), commands_(std::move(commands)), dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("Form6"));
+    resize(FormSize);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    buildPages();
+    buildStatusBar();
+    createActions();
+    buildMainMenu();
+    buildPopupMenus();
+    buildToolBars();
+    connectActions();
+
+    InitLanguage();
+    applyWindowTexts(*this, mainWindowTexts());
+
+    const QSettings settings;
+    restoreWindowBounds(*this, settings);
+
+    Timer1_.setObjectName(QStringLiteral("Timer1"));
+    Timer2_.setObjectName(QStringLiteral("Timer2"));
+    connect(&Timer1_, &QTimer::timeout, this, &TForm6::Timer1Timer);
+    connect(&Timer2_, &QTimer::timeout, this, &TForm6::Timer2Timer);
+    Timer1_.start(LinkIconInterval);
+    Timer2_.start(ClockInterval);
+}
+
+TForm6::~TForm6() = default;
+
+void TForm6::connectActions()
+{
+    const auto on = [this](int number, auto handler) {
+        connect(actions_[number], &QAction::triggered, this, handler);
+    };
+    on(1, [this] { call(commands_.showRegistry); });
+    on(4, [this] { Action4Execute(); });
+    on(5, [this] { Action5Execute(); });
+    on(6, [this] {
+        if (activePage() != EventsPage)
+            startTransfer(SectionWriteAll, WriteDirection);
+    });
+    on(7, [this] { close(); });
+    on(8, [this] { startPageTransfer(WriteDirection); });
+    on(11, [this] {
+        if (Field* selected = selectedEventField())
+            filterEventLogBySelection(eventLog_->table(), *selected);
+    });
+    on(12, [this] {
+        if (eventLog_)
+            clearEventLogFilter(eventLog_->table());
+    });
+    on(13, [this] { startTransfer(SectionEventLog, ReadDirection); });
+    on(18, [this] { startPageTransfer(ReadDirection); });
+    // Qt has already inverted the check state: the grid takes the state from before.
+    on(19, [this](bool checked) { setShowLogs(!checked); });
+    on(20, [this] { call(commands_.saveCatalogue); });
+    on(21, [] { QDesktopServices::openUrl(MakerSite); });
+    on(22, [this] {
+        if (eventLog_)
+            ExportEventsToCsv(this, eventLog_->table(), dialogs_.csvExport());
+    });
+    connect(actions_[16], &QAction::toggled, this,
+            [this](bool checked) { actions_[16]->setText(checked ? SelectionOn : SelectionOff); });
+    connect(PageControl_, &PageTabWidget::pagePicked, this, &TForm6::PageControlChange);
+}
+
+QAction* TForm6::action(int number) const
+{
+    return actions_.at(number);
+}
+
+QWidget* TForm6::page(int index) const
+{
+    return PageControl_->widget(index);
+}
+
+void TForm6::setEventLogSource(DataSource& source)
+{
+    eventLog_ = &source;
+    DBGrid1_->setModel(&source);
+    source.bindSelection(DBGrid1_->selectionModel());
+}
+
+QString TForm6::statusBarPanelText(int panel) const
+{
+    return panels_.at(panel)->text();
+}
+
+QString TForm6::toolBarHint(int number) const
+{
+    return hints_->hintShown(action(number));
+}
+
+void TForm6::call(const std::function<void()>& command) const
+{
+    if (command)
+        command();
+}
+
+void TForm6::startTransfer(int section, int direction) const
+{
+    if (commands_.startTransfer)
+        commands_.startTransfer(section, direction);
+}
+
+int TForm6::activePage() const
+{
+    return PageControl_->currentIndex();
+}
+
+void TForm6::Action4Execute()
+{
+    if (actions_[ConnectAction]->isChecked()) {
+        startTransfer(SectionMonitor, ReadDirection);
+        return;
+    }
+    call(commands_.stopTransferTimer);
+    startTransfer(SectionStop, ReadDirection);
+}
+
+void TForm6::Action5Execute()
+{
+    if (activePage() == EventsPage)
+        return;
+    if (dialogs_.askWarningYesNo(OverwriteQuestion))
+        startTransfer(SectionReadAll, ReadDirection);
+}
+
+void TForm6::startPageTransfer(int direction)
+{
+    const int page = activePage();
+    if (page != EventsPage)
+        startTransfer(page, direction);
+}
+
+void TForm6::PageControlChange()
+{
+    const int page = activePage();
+    const bool onTest = page == TestPage;
+    const bool transfersOff = onTest || page == EventsPage;
+    actions_[ConnectAction]->setEnabled(onTest);
+    for (const int number : TransferActions)
+        actions_[number]->setEnabled(!transfersOff);
+    // Leaving the live status for a configuration page ends the monitor.
+    if (!transfersOff && link_.TransferActive) {
+        actions_[ConnectAction]->setChecked(false);
+        Action4Execute();
+    }
+    RefreshLayout();
+    setFocus();
+}
+
+Field* TForm6::selectedEventField() const
+{
+    if (!eventLog_)
+        return nullptr;
+    const int field = eventLog_->fieldIndexOfColumn(DBGrid1_->currentIndex().column());
+    return field < 0 ? nullptr : &eventLog_->table().field(field);
+}
+
+void TForm6::PopupMenu1Popup()
+{
+    const EventLogFilterMenu menu =
+        eventLog_ ? eventLogFilterMenu(eventLog_->table(), DBGrid1_->currentIndex().column(),
+                                       selectedEventField())
+                  : EventLogFilterMenu{};
+    FILTRI1_->menuAction()->setEnabled(menu.enabled);
+    if (menu.enabled)
+        FILTRAPER1_->setText(menu.caption);
+}
+
+void TForm6::setShowLogs(bool hidden)
+{
+    DBGrid1_->setVisible(!hidden);
+    for (const int number : EventLogActions)
+        actions_[number]->setEnabled(!hidden);
+    if (!hidden)
+        DBGrid1_->viewport()->update();
+    RefreshLayout();
+}
+
+void TForm6::RefreshLayout()
+{
+    const auto refresh = [](const auto& widgets) {
+        for (QWidget* widget : widgets)
+            widget->update();
+    };
+    refresh(findChildren<QTabWidget*>());
+    refresh(findChildren<QGroupBox*>());
+    refresh(findChildren<QAbstractScrollArea*>());
+    refresh(findChildren<QSplitter*>());
+    update();
+}
+
+void TForm6::Timer1Timer()
+{
+    const QList<QPixmap>& frames = mainWindowImages().ImageList4;
+    Image1_->setPixmap(frames.at(link_.PanelConnected ? linkIcon_.nextFrame(frames.size()) : 0));
+}
+
+void TForm6::Timer2Timer()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    // The link sends these two as the panel's clock.
+    if (CheckBox1_->isChecked()) {
+        ora_->setTime(now.time());
+        Data_->setDate(now.date());
+    }
+    Label2_->setText(QLocale::system().toString(now.time(), QLocale::LongFormat));
+}
+
+void TForm6::setActionEnabled(int number, bool enabled)
+{
+    action(number)->setEnabled(enabled);
+}
+
+bool TForm6::isActionChecked(int number) const
+{
+    return action(number)->isChecked();
+}
+
+void TForm6::setActionChecked(int number, bool checked)
+{
+    action(number)->setChecked(checked);
+}
+
+void TForm6::setActionImageIndex(int number, int imageIndex)
+{
+    action(number)->setIcon(mainWindowImages().ImageList1.at(imageIndex));
+}
+
+void TForm6::repaintActionToolBar()
+{
+    ActionToolBar1_->repaint();
+}
+
+void TForm6::setStatusText(int panel, const QString& text)
+{
+    panels_.at(panel)->setText(text);
+}
+
+void TForm6::showPanelTypeImage(int imageIndex)
+{
+    Image2_->setPixmap(mainWindowImages().ImageList2.at(imageIndex));
+}
+
+void TForm6::showLinkImage(int imageIndex)
+{
+    Image1_->setPixmap(mainWindowImages().ImageList1.at(imageIndex));
+}
+
+void TForm6::setWindowEnabled(bool enabled)
+{
+    setEnabled(enabled);
+}
+
+void TForm6::closeEvent(QCloseEvent* event)
+{
+    {
+        QSettings settings;
+        saveWindowBounds(*this, settings);
+    }
+    call(commands_.closeCatalogue);
+    event->accept();
+    if (commands_.quit)
+        commands_.quit(0);
+}
+
+void TForm6::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    RefreshLayout();
+}
+
+void TForm6::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    RefreshLayout();
+}
+
+} // namespace kvr

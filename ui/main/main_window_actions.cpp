@@ -1,0 +1,217 @@
+// The main window's actions with the menus and tool bars that reach them.
+#include "main_window.h"
+
+#include "main_window_images.h"
+#include "tool_bar_hints.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QToolBar>
+
+namespace kvr {
+
+namespace {
+
+constexpr int NoImage = -1;
+
+struct ActionDef
+{
+    int number;
+    const char* caption; // the form's caption; the run-time texts replace some
+    const char* hint;
+    int image;
+    const char* shortcut = "";
+    bool checkable = false;
+    bool enabled = true;
+    bool visible = true;
+};
+
+const ActionDef Actions[] = {
+    {1, "ANAGRAFICA", "ANAGRAFICA", 1},
+    {2, "Aggiungi", "", NoImage},
+    {3, "Rimuovi", "", NoImage},
+    // Connecting makes sense on the TEST page only, which is not the first one shown.
+    {4, "CONNETTI", "CONNETTI", images::IdleConnect, "", true, false},
+    {5, "Ricevi tutto", "Ricevi tutto", 5, "Ctrl+Alt+S"},
+    {6, "Invia tutto", "Invia tutto", 4, "Ctrl+Alt+A"},
+    {7, "Exit", "EXIT", 6},
+    {8, "Invia tabs", "Invia tabs", 2, "Ctrl+Alt+Q"},
+    {9, "Attiva", "", NoImage},
+    {10, "Disattiva", "", NoImage},
+    {11, "FILTRA PER...", "", 11},
+    {12, "CANCELLA FILTRO", "", 12},
+    {13, "Aggiorna Eventi", "", 10},
+    // Printing is not offered.
+    {14, "&Print..", "", NoImage, "", false, true, false},
+    {15, "P&rint Setup...", "", NoImage, "", false, true, false},
+    {16, "Attiva/Selezione", "", 15, "", true},
+    {17, "", "", NoImage, "", false, false, false},
+    {18, "Ricevi Tabs", "Ricevi Tabs", 3, "Ctrl+Alt+W"},
+    {19, "Mostra Eventi", "", NoImage, "", true, true, false},
+    {20, "Save", "Save", 0},
+    {21, "Web", "", 9},
+    {22, "Salva eventi in csv file", "", 14},
+};
+
+// The main tool bar's groups, separated from each other.
+const std::initializer_list<std::initializer_list<int>> MainToolBarGroups = {
+    {20}, {1}, {4}, {8, 18, 6, 5}, {7}, {21, 17}};
+constexpr int EventLogToolBar[] = {11, 12, 16, 13, 22};
+
+QString hintOf(int number)
+{
+    for (const ActionDef& def : Actions)
+        if (def.number == number)
+            return QString::fromUtf8(def.hint);
+    return {};
+}
+
+// Copies what the action shows onto a menu item that stands for it.
+void follow(QAction& item, const QAction& action, bool ownCaption)
+{
+    item.setEnabled(action.isEnabled());
+    item.setVisible(action.isVisible());
+    item.setCheckable(action.isCheckable());
+    item.setChecked(action.isChecked());
+    item.setIcon(action.icon());
+    if (!ownCaption)
+        item.setText(action.text());
+}
+
+} // namespace
+
+void TForm6::createActions()
+{
+    const QList<QPixmap>& icons = mainWindowImages().ImageList1;
+    for (const ActionDef& def : Actions) {
+        auto* action = new QAction(QString::fromUtf8(def.caption), this);
+        action->setObjectName(QStringLiteral("Action%1").arg(def.number));
+        if (def.image != NoImage)
+            action->setIcon(icons.at(def.image));
+        action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+        action->setCheckable(def.checkable);
+        action->setEnabled(def.enabled);
+        action->setVisible(def.visible);
+        actions_[def.number] = action;
+    }
+}
+
+QAction* TForm6::menuItem(QMenu& menu, const char* name, int number,
+                          const std::optional<QString>& caption)
+{
+    QAction* action = actions_[number];
+    auto* item = new QAction(caption.value_or(action->text()), &menu);
+    item->setObjectName(QString::fromLatin1(name));
+    follow(*item, *action, caption.has_value());
+    connect(action, &QAction::changed, item,
+            [item, action, own = caption.has_value()] { follow(*item, *action, own); });
+    connect(item, &QAction::triggered, action, &QAction::trigger);
+    menu.addAction(item);
+    return item;
+}
+
+void TForm6::buildMainMenu()
+{
+    auto* MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    const auto addMenu = [MainMenu1](const char* name, const QString& title) {
+        QMenu* menu = MainMenu1->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+
+    QMenu* file = addMenu("File1", QStringLiteral("&File"));
+    menuItem(*file, "Anagrafica1", 1, QStringLiteral("Anagrafica"));
+    menuItem(*file, "Action222", 22);
+    file->addSeparator();
+    menuItem(*file, "Print1", 14, QStringLiteral("&Print.."))->setVisible(false);
+    menuItem(*file, "PrintSetup1", 15, QStringLiteral("P&rint Setup..."))->setVisible(false);
+    file->addSeparator();
+    menuItem(*file, "Exit1", 7, QStringLiteral("Exit"));
+
+    QMenu* edit = addMenu("Edit1", QStringLiteral("Edit"));
+    edit->menuAction()->setVisible(false);
+    for (const auto& [name, number] : {std::pair{"Aggiungi2", 2}, std::pair{"Remove1", 3}}) {
+        QAction* item = edit->addAction(actions_[number]->text());
+        item->setObjectName(QString::fromLatin1(name));
+        item->setEnabled(false);
+        connect(item, &QAction::triggered, actions_[number], &QAction::trigger);
+    }
+
+    QMenu* serial = addMenu("Serial1", QStringLiteral("Serial"));
+    QAction* SetUpCOM1 = serial->addAction(QStringLiteral("SetUp COM"));
+    SetUpCOM1->setObjectName(QStringLiteral("SetUpCOM1"));
+    connect(SetUpCOM1, &QAction::triggered, this, [this] { call(commands_.showPortDialog); });
+
+    QMenu* program = addMenu("Program1", QStringLiteral("Program"));
+    menuItem(*program, "GetAll", 5, QStringLiteral("&Ricevi tutto"));
+    menuItem(*program, "SendAll", 6, QStringLiteral("&Invia tutto"));
+    menuItem(*program, "GetTabs", 18, QStringLiteral("&Ricevi tabs"));
+    menuItem(*program, "SendTabs", 8, QStringLiteral("&Invia tabs"));
+
+    QMenu* debug = addMenu("DebugMenu1", QStringLiteral("Debug"));
+    debug->menuAction()->setVisible(false);
+    QAction* Debug1 = debug->addAction(QStringLiteral("Debug"));
+    Debug1->setObjectName(QStringLiteral("Debug1"));
+    Debug1->setCheckable(true);
+    connect(Debug1, &QAction::toggled, this, [this](bool checked) {
+        if (checked)
+            call(commands_.showTraceWindow);
+    });
+}
+
+void TForm6::buildPopupMenus()
+{
+    PopupMenu1_ = new QMenu(this);
+    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    FILTRI1_ = PopupMenu1_->addMenu(QStringLiteral("FILTRI"));
+    FILTRI1_->setObjectName(QStringLiteral("FILTRI1"));
+    FILTRAPER1_ = menuItem(*FILTRI1_, "FILTRAPER1", 11);
+    menuItem(*FILTRI1_, "CANCELLAFILTRO1", 12);
+    menuItem(*PopupMenu1_, "Action161", 16);
+    menuItem(*PopupMenu1_, "Print2", 14, QStringLiteral("&Print.."))->setVisible(false);
+    menuItem(*PopupMenu1_, "Aggiorna1", 13);
+    menuItem(*PopupMenu1_, "Action221", 22);
+    connect(PopupMenu1_, &QMenu::aboutToShow, this, &TForm6::PopupMenu1Popup);
+    connect(DBGrid1_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu1_->popup(DBGrid1_->viewport()->mapToGlobal(at));
+    });
+
+    PopupMenu2_ = new QMenu(this);
+    PopupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
+    menuItem(*PopupMenu2_, "OnExp1", 9, QStringLiteral("Attiva"));
+    menuItem(*PopupMenu2_, "OffExp1", 10, QStringLiteral("Disattiva"));
+
+    PopupMenu3_ = new QMenu(this);
+    PopupMenu3_->setObjectName(QStringLiteral("PopupMenu3"));
+    menuItem(*PopupMenu3_, "Action223", 22);
+}
+
+void TForm6::buildToolBars()
+{
+    ActionToolBar1_ = new QToolBar(this);
+    ActionToolBar1_->setObjectName(QStringLiteral("ActionToolBar1"));
+    ActionToolBar1_->setMovable(false);
+    ActionToolBar1_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, ActionToolBar1_);
+    hints_ = new ToolBarHints(*ActionToolBar1_, [this] { return isEnabled(); });
+    bool first = true;
+    for (const auto& group : MainToolBarGroups) {
+        if (!first)
+            ActionToolBar1_->addSeparator();
+        first = false;
+        for (const int number : group) {
+            ActionToolBar1_->addAction(actions_[number]);
+            hints_->setHint(actions_[number], hintOf(number));
+        }
+    }
+
+    auto* ActionToolBar11 = findChild<QToolBar*>(QStringLiteral("ActionToolBar11"));
+    for (const int number : EventLogToolBar)
+        ActionToolBar11->addAction(actions_[number]);
+}
+
+} // namespace kvr

@@ -1,0 +1,14 @@
+#include "main_window_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kvr {
+
+bool MessageBoxDialogs::askWarningYesNo(const QString& text)
+{
+    return QMessageBox::warning(parent_, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace kvr

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "event_log_export.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kvr {
+
+// The boxes the main window shows, so that tests can answer them.
+class MainWindowDialogs
+{
+public:
+    virtual ~MainWindowDialogs() = default;
+
+    // A warning with the buttons Yes and No; true for Yes.
+    virtual bool askWarningYesNo(const QString& text) = 0;
+    // The file choice and failure box of the event-log export.
+    virtual CsvExportDialogs csvExport() = 0;
+};
+
+// The boxes on screen, over `parent`.
+class MessageBoxDialogs : public MainWindowDialogs
+{
+public:
+    explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+
+    bool askWarningYesNo(const QString& text) override;
+    CsvExportDialogs csvExport() override { return standardCsvExportDialogs(); }
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace kvr

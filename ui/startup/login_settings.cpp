@@ -1,0 +1,74 @@
+#include "login_settings.h"
+
+#include "login_password.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace kvr {
+
+namespace {
+
+const QString LogInKey = QStringLiteral("LogIn");
+
+// Writes the pending changes out; on failure they are undone in memory too, so that a later
+// login in this process does not trust values that never reached the store.
+bool commitOrUndo(QSettings& settings, const QHash<QString, QVariant>& before)
+{
+    settings.sync();
+    if (settings.isWritable() && settings.status() == QSettings::NoError)
+        return true;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value().isValid())
+            settings.setValue(it.key(), it.value());
+        else
+            settings.remove(it.key());
+    }
+    return false;
+}
+
+} // namespace
+
+QString firstRunPassword(const QSettings& settings)
+{
+    return settings.value(QStringLiteral("FirstRunPassword"), QStringLiteral("wosky")).toString();
+}
+
+int eighthRoundedHalfToEven(int n)
+{
+    const int quotient = n / 8;
+    const int remainder = n % 8;
+    if (remainder > 4 || (remainder == 4 && quotient % 2 != 0))
+        return quotient + 1;
+    return quotient;
+}
+
+bool writeFirstRunValues(QSettings& settings, const QRect& virtualDesktop)
+{
+    const QList<std::pair<QString, QVariant>> values{
+        {LogInKey, hashLoginPassword(firstRunPassword(settings))},
+        {QStringLiteral("Top"), eighthRoundedHalfToEven(virtualDesktop.height())},
+        {QStringLiteral("Left"), eighthRoundedHalfToEven(virtualDesktop.width())},
+        {QStringLiteral("Height"), 800},
+        {QStringLiteral("Width"), 1190},
+    };
+    if (!settings.isWritable())
+        return false;
+    QHash<QString, QVariant> before;
+    for (const auto& [key, value] : values) {
+        before.insert(key, settings.value(key));
+        settings.setValue(key, value);
+    }
+    return commitOrUndo(settings, before);
+}
+
+bool storeLoginPassword(QSettings& settings, const QString& password)
+{
+    if (!settings.isWritable())
+        return false;
+    const QHash<QString, QVariant> before{{LogInKey, settings.value(LogInKey)}};
+    settings.setValue(LogInKey, hashLoginPassword(password));
+    return commitOrUndo(settings, before);
+}
+
+} // namespace kvr

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QSettings;
+
+namespace kvr {
+
+// The password that the first start logs in with, until the user changes it.
+QString firstRunPassword(const QSettings& settings);
+
+// n / 8 rounded to the nearest integer, halves to the even one.
+int eighthRoundedHalfToEven(int n);
+
+// Writes `LogIn` (the stored form of the first-run password) and the main window's first
+// position and size for the given virtual desktop. False, with nothing left behind, when the
+// settings cannot be written.
+bool writeFirstRunValues(QSettings& settings, const QRect& virtualDesktop);
+
+// Replaces the stored login password. False, with the old one kept, when the settings cannot be
+// written.
+bool storeLoginPassword(QSettings& settings, const QString& password);
+
+} // namespace kvr

@@ -1,0 +1,161 @@
+#include "login_window.h"
+
+#include "login_password.h"
+#include "login_settings.h"
+#include "startup_icon.h"
+#include "startup_prompts.h"
+#include "wait_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+namespace kvr {
+
+namespace {
+
+const QString ProgramName = QStringLiteral("KVR for (Q9Z SERIES)");
+const QString SettingsFailure =
+    QStringLiteral("Impossibile accedere nel registro di configurazione");
+
+void centreOnScreen(QWidget* window)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace
+
+TPW::TPW(StartupPrompts& prompts, std::function<bool()> createDataModule,
+         std::function<void()> endProgram, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      Label1(new QLabel(this)), Password(new QLineEdit(this)), OKBtn(new QPushButton(this)),
+      CancelBtn(new QPushButton(this)), CheckBox1(new QCheckBox(this)), prompts_(prompts),
+      createDataModule_(std::move(createDataModule)), endProgram_(std::move(endProgram))
+{
+    setObjectName(QStringLiteral("PW"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Password->setObjectName(QStringLiteral("Password"));
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+
+    setWindowTitle(ProgramName);
+    setWindowIcon(QIcon(drawStartupIcon(32)));
+    Label1->setText(QStringLiteral("Immettere la password"));
+    OKBtn->setText(QStringLiteral("OK"));
+    CancelBtn->setText(QStringLiteral("Cancel"));
+    CheckBox1->setText(QStringLiteral("Cambia password"));
+    Password->setEchoMode(QLineEdit::Password);
+    Password->setMaxLength(64);
+    OKBtn->setDefault(true);
+
+    setFixedSize(295, 143);
+    Label1->setGeometry(16, 12, 263, 17);
+    Password->setGeometry(16, 34, 263, 23);
+    CheckBox1->setGeometry(16, 66, 263, 21);
+    OKBtn->setGeometry(118, 104, 75, 25);
+    CancelBtn->setGeometry(204, 104, 75, 25);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TPW::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TPW::CancelBtnClick);
+    Password->installEventFilter(this);
+
+    centreOnScreen(this);
+    show();
+    repaint();
+}
+
+void TPW::OKBtnClick()
+{
+    if (!passwordAccepted())
+        return;
+    changePasswordIfAsked();
+    hide();
+    MostraAttesa(this, QStringLiteral("ATTENDERE PREGO..."));
+    createDataModule_();
+    // Closed and deleted whatever the data module's creation made of the program.
+    ChiudiAttesa();
+    deleteLater();
+}
+
+void TPW::CancelBtnClick()
+{
+    leave();
+}
+
+void TPW::reject()
+{
+    CancelBtnClick();
+}
+
+void TPW::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    leave();
+}
+
+bool TPW::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter confirms the login from the password field whatever modifier keys are held.
+    if (watched == Password && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OKBtnClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TPW::passwordAccepted()
+{
+    QSettings settings;
+    // No stored password means a first start, never an empty password.
+    if (!settings.contains(QStringLiteral("LogIn")) &&
+        !writeFirstRunValues(settings, QGuiApplication::primaryScreen()->virtualGeometry())) {
+        prompts_.showMessage(this, SettingsFailure);
+        return false;
+    }
+    if (!loginPasswordMatches(Password->text(),
+                              settings.value(QStringLiteral("LogIn")).toString())) {
+        prompts_.showMessage(this, QStringLiteral("Password errata"));
+        return false;
+    }
+    return true;
+}
+
+void TPW::changePasswordIfAsked()
+{
+    if (!CheckBox1->isChecked())
+        return;
+    // A cancelled box keeps the old password; the new one counts from the next start.
+    const std::optional<QString> answer =
+        prompts_.askPassword(this, ProgramName, QStringLiteral("Digitare la nuova password"));
+    if (!answer)
+        return;
+    QSettings settings;
+    if (!storeLoginPassword(settings, *answer))
+        prompts_.showMessage(this, SettingsFailure);
+}
+
+void TPW::leave()
+{
+    // Closing the window after Cancel would otherwise end the program a second time.
+    if (leaving_)
+        return;
+    leaving_ = true;
+    hide();
+    deleteLater();
+    endProgram_();
+}
+
+} // namespace kvr

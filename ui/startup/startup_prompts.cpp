@@ -1,0 +1,26 @@
+#include "startup_prompts.h"
+
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace kvr {
+
+void DialogPrompts::showMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
+}
+
+std::optional<QString> DialogPrompts::askPassword(QWidget* parent, const QString& caption,
+                                                  const QString& prompt)
+{
+    bool accepted = false;
+    const QString answer =
+        QInputDialog::getText(parent, caption, prompt, QLineEdit::Password, QString(), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return answer;
+}
+
+} // namespace kvr

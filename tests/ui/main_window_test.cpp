@@ -329,6 +329,17 @@ TEST_F(MainWindowTest, PickingAPageEnablesTheActionsOfThatPage)
     EXPECT_TRUE(done.isEmpty());
 }
 
+TEST_F(MainWindowTest, OnlyTheTabOfThePageShownIsHighlighted)
+{
+    for (QTabWidget* pages : window().findChildren<QTabWidget*>()) {
+        pages->setCurrentIndex(pages->count() - 1);
+        const QColor highlight = pages->tabBar()->palette().color(QPalette::Highlight);
+        for (int tab = 0; tab < pages->count(); ++tab)
+            EXPECT_EQ(pages->tabBar()->tabTextColor(tab) == highlight, tab == pages->count() - 1)
+                << pages->objectName().toStdString() << " tab " << tab;
+    }
+}
+
 TEST_F(MainWindowTest, APageMadeCurrentByCodeKeepsTheActions)
 {
     window().pageControl()->setCurrentIndex(TForm6::TestPage);

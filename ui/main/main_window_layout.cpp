@@ -4,6 +4,9 @@
 
 #include "main_window_images.h"
 #include "page_tab_widget.h"
+#include "tab_highlight.h"
+
+#include "grid/grid_style.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -136,6 +139,7 @@ void TForm6::buildPages()
     }
     // The PSTN page belongs to some panel models only; the registry shows it for them.
     PageControl_->setTabVisible(PstnPage, false);
+    highlightActiveTab(*PageControl_);
     fill(*GroupBox3, PageControl_);
     setCentralWidget(GroupBox3);
     buildSubPages();
@@ -152,6 +156,7 @@ void TForm6::buildSubPages()
         pages->setObjectName(QString::fromLatin1(def.name));
         for (const SheetDef& sub : def.sheets)
             addSheet(*pages, sub);
+        highlightActiveTab(*pages);
         fill(*sheet, pages);
     }
     // The 4+2 codes are not offered by any panel model yet.
@@ -195,6 +200,7 @@ void TForm6::buildEventsPage()
     ActionToolBar11->setObjectName(QStringLiteral("ActionToolBar11"));
     DBGrid1_ = new QTableView(sheet);
     DBGrid1_->setObjectName(QStringLiteral("DBGrid1"));
+    styleGrid(*DBGrid1_);
     DBGrid1_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);

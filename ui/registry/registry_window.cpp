@@ -3,6 +3,7 @@
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"
 #include "grid/column_titles_proxy.h"
+#include "grid/grid_style.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +43,7 @@ TForm_Anagrafica::TForm_Anagrafica(TDM& dm, const QString& caption, Commands com
     titled->setSourceModel(&installations);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    styleGrid(*DBGrid1);
     DBGrid1->setModel(titled);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int column = 0; column < installations.columnCount(); ++column)

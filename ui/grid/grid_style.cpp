@@ -1,0 +1,19 @@
+#include "grid_style.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace kvr {
+
+void styleGrid(QTableView& grid)
+{
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Base, QColor(237, 242, 252));
+    grid.setPalette(palette);
+    grid.setShowGrid(true);
+    QFont titles = grid.horizontalHeader()->font();
+    titles.setBold(true);
+    grid.horizontalHeader()->setFont(titles);
+}
+
+} // namespace kvr

@@ -6,17 +6,9 @@
 
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
+#include "protocol/panel_parts.h"
 
 namespace kvr {
-
-namespace {
-
-constexpr int LoginPart = 0;
-constexpr int StatusPart = 1;
-constexpr int EventLogPartNumber = 50;
-constexpr int LastPart = 52;
-
-} // namespace
 
 BlockCodec::BlockCodec(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window,
                        StatusDisplay& display, PartLayouts layouts)
@@ -27,16 +19,16 @@ BlockCodec::BlockCodec(TDM& dm, PanelExchange& exchange, LinkState& state, LinkW
 int BlockCodec::TransferPart(int part, int block, int direction)
 {
     exchange_.flush();
-    if (part < 0 || part > LastPart)
+    if (part < 0 || part > PanelParts::Last)
         return ExchangeResult::Done;
     switch (part) {
-    case LoginPart:
+    case PanelParts::Login:
         // The login is only ever read.
         return direction == 1 ? ExchangeResult::Done
                               : transferLogin(dm_, exchange_, state_, window_);
-    case StatusPart:
+    case PanelParts::Status:
         return transferStatus(block);
-    case EventLogPartNumber:
+    case PanelParts::EventLog:
         return eventLog_.transfer(block);
     default:
         break;
@@ -52,7 +44,7 @@ int BlockCodec::TransferPart(int part, int block, int direction)
 // The status is always read, whatever the direction of the transfer.
 int BlockCodec::transferStatus(int block)
 {
-    const int result = exchange_.Transact(StatusPart, block, QByteArray(1, '\0'), false);
+    const int result = exchange_.Transact(PanelParts::Status, block, QByteArray(1, '\0'), false);
     if (result != ExchangeResult::Done)
         return result;
     partBuffer_.store(block, StatusBlockLayout::BlockSize, exchange_.RxData());

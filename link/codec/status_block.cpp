@@ -6,6 +6,7 @@
 #include "codec/status_display.h"
 #include "engine/link_state.h"
 #include "engine/link_window.h"
+#include "protocol/panel_parts.h"
 
 #include <cstdint>
 
@@ -33,11 +34,6 @@ constexpr int DeviceCount = 64;
 constexpr std::uint8_t DeviceNoNews = 0xFF;
 // The panel's GSM credit is in euro.
 constexpr char16_t CreditCurrency = u'\u20AC';
-
-std::uint8_t byteAt(const QByteArray& status, int offset)
-{
-    return static_cast<std::uint8_t>(status.at(offset));
-}
 
 bool bitAt(const QByteArray& status, int firstByte, int bit)
 {

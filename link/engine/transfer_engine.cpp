@@ -6,6 +6,7 @@
 #include "panel/panel_models.h"
 #include "part_transfer.h"
 #include "protocol/exchange_result.h"
+#include "protocol/panel_parts.h"
 #include "protocol/port_control.h"
 #include "transfer_scripts.h"
 
@@ -18,10 +19,6 @@ namespace {
 
 // Ends the transfer without a message, after the installer declined a panel of another type.
 constexpr int StepDeclined = 252;
-
-constexpr int StatusBlocks = 3;
-constexpr int LoginPart = 0;
-constexpr int StatusPart = 1;
 
 constexpr int IdleImage = 8;
 constexpr int BusyImage = 7;
@@ -110,9 +107,9 @@ void TransferEngine::Timer1Timer()
     markBusy();
 
     const int step = state_.StepScript[state_.StepIndex];
-    if (step == LoginPart)
+    if (step == PanelParts::Login)
         loginStep();
-    else if (step == StatusPart)
+    else if (step == PanelParts::Status)
         statusStep();
     else if (step <= LastPart)
         partStep(step);
@@ -128,7 +125,7 @@ void TransferEngine::Timer1Timer()
 
 int TransferEngine::exchange(int part, int block)
 {
-    const int direction = part == LoginPart ? 0 : state_.TransferDirection;
+    const int direction = part == PanelParts::Login ? 0 : state_.TransferDirection;
     try {
         const int result = codec_.TransferPart(part, block, direction);
         if (result == ExchangeResult::Failed)
@@ -149,7 +146,7 @@ void TransferEngine::markBusy()
 
 void TransferEngine::loginStep()
 {
-    switch (exchange(LoginPart, 0)) {
+    switch (exchange(PanelParts::Login, 0)) {
     case ExchangeResult::Done:
     case ExchangeResult::LoginAcceptedKeepWindow:
         ++state_.StepIndex;
@@ -172,11 +169,11 @@ void TransferEngine::loginStep()
 
 void TransferEngine::statusStep()
 {
-    switch (exchange(StatusPart, state_.BlockIndex)) {
+    switch (exchange(PanelParts::Status, state_.BlockIndex)) {
     case ExchangeResult::Done:
         ++state_.BlockIndex;
         state_.TransferActive = true;
-        if (state_.BlockIndex >= StatusBlocks)
+        if (state_.BlockIndex >= PanelParts::StatusBlocks)
             statusRead();
         break;
     case ExchangeResult::Refused:

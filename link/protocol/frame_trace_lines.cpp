@@ -1,6 +1,7 @@
 #include "frame_trace_lines.h"
 
 #include "panel_frame.h"
+#include "panel_parts.h"
 
 #include <array>
 
@@ -19,7 +20,6 @@ constexpr const char* FirstTail = "         ascii: ";
 constexpr const char* OtherTail = "         asci: ";
 constexpr const char* Hidden = "*";
 constexpr int CommandTwoOffset = 4;
-constexpr int LoginPart = 0;
 
 QString line(const char* label, int index, const QString& hex, const QString& decimal,
              const char* tail, const QString& character)
@@ -45,7 +45,7 @@ QString hiddenLine(int index)
 bool isLoginRequest(const QByteArray& frame, int length, int kind)
 {
     return kind == FrameTraceKind::Sent && length > CommandTwoOffset &&
-           std::uint8_t(frame[CommandTwoOffset]) == LoginPart;
+           std::uint8_t(frame[CommandTwoOffset]) == PanelParts::Login;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "exchange_result.h"
 #include "frame_trace_lines.h"
 #include "panel_frame.h"
+#include "panel_parts.h"
 #include "serial/serial_port.h"
 
 #include <algorithm>
@@ -15,13 +16,6 @@ namespace {
 constexpr int LoginReplyLength = 8;
 constexpr int DataLengthOffset = 2;
 constexpr int CommandTwoOffset = 4;
-constexpr int LoginPart = 0;
-constexpr std::uint8_t Refusal = 0xFF;
-
-std::uint8_t byteAt(const QByteArray& bytes, int index)
-{
-    return static_cast<std::uint8_t>(bytes[index]);
-}
 
 bool isValidReply(const QByteArray& reply)
 {
@@ -33,8 +27,9 @@ bool isValidReply(const QByteArray& reply)
 
 bool isLoginRefusal(const QByteArray& reply)
 {
-    return reply.size() == LoginReplyLength && byteAt(reply, CommandTwoOffset) == LoginPart &&
-           byteAt(reply, PanelFrameLayout::DataOffset) == Refusal;
+    return reply.size() == LoginReplyLength &&
+           byteAt(reply, CommandTwoOffset) == PanelParts::Login &&
+           byteAt(reply, PanelFrameLayout::DataOffset) == RefusalByte;
 }
 
 QString twoHexDigits(std::uint8_t value)

@@ -1,6 +1,7 @@
 #include "simulated_panel.h"
 
 #include "protocol/panel_frame.h"
+#include "protocol/panel_parts.h"
 
 #include <chrono>
 
@@ -9,15 +10,6 @@ namespace kvr::test {
 namespace {
 
 constexpr int PollMs = 10;
-constexpr int LoginPart = 0;
-constexpr int StatusPart = 1;
-constexpr int EventLogPart = 50;
-constexpr std::uint8_t Refusal = 0xFF;
-
-std::uint8_t byteAt(const QByteArray& bytes, int index)
-{
-    return static_cast<std::uint8_t>(bytes[index]);
-}
 
 // The reply carries COMMAND1 and COMMAND2 of the request unchanged.
 QByteArray replyFrame(const QByteArray& request, const QByteArray& data)
@@ -185,14 +177,14 @@ QByteArray SimulatedPanel::replyTo(const QByteArray& request, int index)
     if (faulty && m_fault == Fault::Silence)
         return {};
     if (faulty && m_fault == Fault::Refusal)
-        return replyFrame(request, QByteArray(1, char(Refusal)));
+        return replyFrame(request, QByteArray(1, char(RefusalByte)));
 
     const std::uint8_t command1 = byteAt(request, 3);
     const bool write = command1 & PanelFrameLayout::WriteBit;
     const QByteArray data = request.mid(PanelFrameLayout::DataOffset, byteAt(request, 2));
     const int part = byteAt(request, 4);
     // The event log asks for its block in DATA; every other part in COMMAND1.
-    const int block = part == EventLogPart && !write && !data.isEmpty()
+    const int block = part == PanelParts::EventLog && !write && !data.isEmpty()
                           ? byteAt(data, 0)
                           : command1 & ~PanelFrameLayout::WriteBit;
     QByteArray reply = replyFrame(request, dataFor(part, block, write, data, faulty));
@@ -202,7 +194,7 @@ QByteArray SimulatedPanel::replyTo(const QByteArray& request, int index)
 QByteArray SimulatedPanel::dataFor(int part, int block, bool write, const QByteArray& data,
                                    bool faulty)
 {
-    if (part == LoginPart && !write)
+    if (part == PanelParts::Login && !write)
         return QByteArray(1, char(data == m_password ? m_loginRight : m_loginWrong));
     const int size = m_blockSizes.count(part) ? m_blockSizes.at(part) : DefaultBlockSize;
     if (write) {
@@ -214,7 +206,7 @@ QByteArray SimulatedPanel::dataFor(int part, int block, bool write, const QByteA
         image.replace(block * size, size, zeroPadded(data, size));
         return QByteArray(1, '\0');
     }
-    if (part == StatusPart)
+    if (part == PanelParts::Status)
         return statusBlock(block, faulty && m_fault == Fault::WrongPanelType);
     return zeroPadded(m_images[part].mid(block * size, size), size);
 }

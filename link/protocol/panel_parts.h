@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace kvr {
+
+// The parts of the panel's protocol that are not configuration tables, by number.
+namespace PanelParts {
+constexpr int Login = 0;
+constexpr int Status = 1;
+constexpr int EventLog = 50;
+constexpr int Last = 52;
+constexpr int StatusBlocks = 3;
+} // namespace PanelParts
+
+// The DATA byte with which the panel refuses a login.
+constexpr std::uint8_t RefusalByte = 0xFF;
+
+// A byte of a frame or block as the number it stands for.
+inline std::uint8_t byteAt(const QByteArray& bytes, int index)
+{
+    return static_cast<std::uint8_t>(bytes[index]);
+}
+
+} // namespace kvr

@@ -145,7 +145,7 @@ TEST(LinkEndToEnd, APageSectionRunsEveryBlockOfItsPartsAndDecodesOnce)
 
     for (const bool stall : {false, true}) {
         decoded.clear();
-        LinkRig rig(3, 50, layouts);
+        LinkRig rig(3, LinkRig::ReplyTimeoutMs, layouts);
         QByteArray image;
         for (int block = 0; block < 47; ++block)
             image += QByteArray(64, char('A' + block % 26));

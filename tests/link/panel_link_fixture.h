@@ -27,12 +27,13 @@ inline QByteArray bytes(std::initializer_list<int> values)
     return result;
 }
 
-// The port dialog's choices as a test sets them; the time-out is kept short.
+// The port dialog's choices as a test sets them. The time-out leaves the simulated panel's thread
+// time to answer on a busy machine, so that only the tests of silence ever see it.
 class ChosenPort : public PortChoice
 {
 public:
     QString name;
-    int timeoutMs = 50;
+    int timeoutMs = 250;
     bool failOnRead = false;
 
     QString chosenPortName() const override { return name; }

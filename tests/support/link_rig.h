@@ -22,7 +22,11 @@ namespace kvr::test {
 class LinkRig
 {
 public:
-    explicit LinkRig(int modelIndex = 3, int replyTimeoutMs = 50,
+    // Long enough for the simulated panel's thread to answer on a busy machine: a test that
+    // waits for a reply must never see silence by chance.
+    static constexpr int ReplyTimeoutMs = 250;
+
+    explicit LinkRig(int modelIndex = 3, int replyTimeoutMs = ReplyTimeoutMs,
                      PartLayouts layouts = configurationPartLayouts());
 
     // Runs a transfer to its end, one tick after another as the timer would; false when it

@@ -6,34 +6,34 @@ namespace kvr {
 
 namespace {
 
-FieldDef toFieldDef(const FieldSpec& spec)
+FieldDef toFieldDef(const FieldSpec& entry)
 {
     FieldDef def;
-    def.name = QString::fromLatin1(spec.name);
-    def.type = spec.type;
-    def.size = spec.size;
-    def.editMask = QString::fromLatin1(spec.editMask);
-    if (spec.hasRange)
-        def.range = IntegerRange{spec.rangeLow, spec.rangeHigh};
-    if (spec.hasDefault)
-        def.defaultValue = spec.defaultValue;
-    def.onChangeHandler = QString::fromLatin1(spec.onChangeHandler);
-    def.componentName = QString::fromLatin1(spec.componentName);
-    def.nestedTableName = QString::fromLatin1(spec.nestedTable);
+    def.name = QString::fromLatin1(entry.name);
+    def.type = entry.type;
+    def.size = entry.size;
+    def.editMask = QString::fromLatin1(entry.editMask);
+    if (entry.hasRange)
+        def.range = IntegerRange{entry.rangeLow, entry.rangeHigh};
+    if (entry.hasDefault)
+        def.defaultValue = entry.defaultValue;
+    def.onChangeHandler = QString::fromLatin1(entry.onChangeHandler);
+    def.componentName = QString::fromLatin1(entry.componentName);
+    def.nestedTableName = QString::fromLatin1(entry.nestedTable);
     return def;
 }
 
 std::vector<TableDef> buildTables()
 {
     std::vector<TableDef> tables;
-    for (const TableSpec& spec : catalogueTableSpecs()) {
+    for (const TableSpec& entry : catalogueTableSpecs()) {
         TableDef def;
-        def.name = QString::fromLatin1(spec.name);
-        def.dataSourceName = QString::fromLatin1(spec.dataSource);
-        def.beforeInsertHandler = QString::fromLatin1(spec.beforeInsert);
-        def.beforeDeleteHandler = QString::fromLatin1(spec.beforeDelete);
-        def.orderField = QString::fromLatin1(spec.orderField);
-        for (const FieldSpec& field : spec.fields)
+        def.name = QString::fromLatin1(entry.name);
+        def.dataSourceName = QString::fromLatin1(entry.dataSource);
+        def.beforeInsertHandler = QString::fromLatin1(entry.beforeInsert);
+        def.beforeDeleteHandler = QString::fromLatin1(entry.beforeDelete);
+        def.orderField = QString::fromLatin1(entry.orderField);
+        for (const FieldSpec& field : entry.fields)
             def.fields.push_back(toFieldDef(field));
         tables.push_back(std::move(def));
     }

@@ -25,36 +25,36 @@ struct FieldSpec
 
     constexpr FieldSpec mask(const char* pattern) const
     {
-        FieldSpec spec = *this;
-        spec.editMask = pattern;
-        return spec;
+        FieldSpec entry = *this;
+        entry.editMask = pattern;
+        return entry;
     }
     constexpr FieldSpec onChange(const char* handler) const
     {
-        FieldSpec spec = *this;
-        spec.onChangeHandler = handler;
-        return spec;
+        FieldSpec entry = *this;
+        entry.onChangeHandler = handler;
+        return entry;
     }
     constexpr FieldSpec component(const char* name) const
     {
-        FieldSpec spec = *this;
-        spec.componentName = name;
-        return spec;
+        FieldSpec entry = *this;
+        entry.componentName = name;
+        return entry;
     }
     constexpr FieldSpec range(int low, int high) const
     {
-        FieldSpec spec = *this;
-        spec.hasRange = true;
-        spec.rangeLow = low;
-        spec.rangeHigh = high;
-        return spec;
+        FieldSpec entry = *this;
+        entry.hasRange = true;
+        entry.rangeLow = low;
+        entry.rangeHigh = high;
+        return entry;
     }
     constexpr FieldSpec defaultsTo(int value) const
     {
-        FieldSpec spec = *this;
-        spec.hasDefault = true;
-        spec.defaultValue = value;
-        return spec;
+        FieldSpec entry = *this;
+        entry.hasDefault = true;
+        entry.defaultValue = value;
+        return entry;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "grid/column_titles_proxy.h"
 #include "grid/grid_style.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -106,6 +107,18 @@ void TForm_Anagrafica::Button_OkClick()
         return;
     dm_.SetPanelLimits(dm_.CDSet_Kelvaro.fieldByName(u"_IDCentrale").asInteger());
     hide();
+}
+
+void TForm_Anagrafica::closeEvent(QCloseEvent* event)
+{
+    if (!dm_.CDSet_Kelvaro.isEmpty()) {
+        event->accept();
+        Button_OkClick();
+        return;
+    }
+    event->ignore();
+    if (commands_.confirmQuit())
+        commands_.closeMainWindow();
 }
 
 void TForm_Anagrafica::showEvent(QShowEvent* event)

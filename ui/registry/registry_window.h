@@ -24,6 +24,8 @@ public:
         std::function<bool()> confirmDeletion; // Yes to deleting the current installation
         std::function<void()> showMainWindow;  // made visible, enabled and captioned
         std::function<void(bool)> enableMainWindow;
+        std::function<bool()> confirmQuit;     // Yes to ending the program
+        std::function<void()> closeMainWindow; // which ends the program
     };
 
     TForm_Anagrafica(TDM& dm, const QString& caption, Commands commands, QWidget* parent = nullptr);
@@ -41,6 +43,10 @@ public:
     QPushButton* Button_Ok;
 
 protected:
+    // Closing opens the current installation; with none there is nothing to go back to, so it
+    // offers to end the program instead of leaving it without a window.
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override { close(); }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -71,6 +71,12 @@ void ProgramWindows::createRegistryWindow()
     };
     commands.showMainWindow = [this] { showMainWindowWithInstallation(); };
     commands.enableMainWindow = [this](bool enabled) { main_->setEnabled(enabled); };
+    commands.confirmQuit = [this] {
+        QMessageBox box(QMessageBox::NoIcon, caption(), QStringLiteral("Vuoi uscire da programma?"),
+                        QMessageBox::Yes | QMessageBox::No, registry_.get());
+        return box.exec() == QMessageBox::Yes;
+    };
+    commands.closeMainWindow = [this] { main_->close(); };
     registry_ = std::make_unique<TForm_Anagrafica>(*dm_, caption(), std::move(commands));
 }
 

@@ -1,5 +1,6 @@
 #include "datamodule/data_module.h"
 #include "errorlog/error_log.h"
+#include "settings/program_identity.h"
 #include "shell/program_windows.h"
 #include "startup/about_box.h"
 #include "startup/login_window.h"
@@ -18,8 +19,7 @@ constexpr int kCatalogueUnusable = 1;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
-    QApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
+    kvr::setProgramIdentity();
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvaro_Q9ZSeries"));
     // The windows come and go during start-up; the program ends only by its own exits.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -48,8 +48,8 @@ double wireMs(int requestData, int replyData)
 
 double floorMs(int timeoutMs)
 {
-    return wireMs(6, 1) + timeoutMs                          // login
-           + 3 * (wireMs(1, 64) + timeoutMs)                 // status
+    return wireMs(6, 1) + timeoutMs                                // login
+           + 3 * (wireMs(1, 64) + timeoutMs)                       // status
            + kLogBlocks * (wireMs(1, kLogBlockBytes) + timeoutMs); // event log
 }
 

@@ -4,6 +4,7 @@
 #include "synthetic_catalogue.h"
 
 #include "datamodule/data_module.h"
+#include "settings/program_identity.h"
 #include "shell/program_windows.h"
 
 #include <QApplication>
@@ -43,8 +44,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
-    QApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
+    setProgramIdentity();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

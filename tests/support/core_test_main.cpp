@@ -1,5 +1,7 @@
 #include "support/test_environment.h"
 
+#include "settings/program_identity.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
 {
     kvr::test::isolateUserFolders();
     QCoreApplication app(argc, argv);
+    kvr::setProgramIdentity();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

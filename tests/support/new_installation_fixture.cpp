@@ -4,8 +4,6 @@
 #include "texts/locale_separators.h"
 #include "texts/main_window_texts.h"
 
-#include <QCoreApplication>
-
 namespace kvr::test {
 
 namespace {
@@ -27,8 +25,6 @@ void countBelow(const TableDef& table, const Record& row, QMap<QString, int>& co
 
 void NewInstallationTest::SetUpTestSuite()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
-    QCoreApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
     InitLanguage();
 }
 

@@ -28,12 +28,6 @@ const QString SettingsFailure =
 class LoginWindowTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
-        QCoreApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
-    }
-
     void SetUp() override
     {
         QSettings settings;

@@ -45,12 +45,7 @@ struct AnsweringDialogs : MainWindowDialogs
 class MainWindowTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("VostrelTanduro"));
-        QCoreApplication::setApplicationName(QStringLiteral("KVR for (Q9Z SERIES)"));
-        InitLanguage();
-    }
+    static void SetUpTestSuite() { InitLanguage(); }
 
     void SetUp() override { QSettings().clear(); }
 

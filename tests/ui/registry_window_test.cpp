@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 using namespace kvr;
-using kvr::test::NewInstallationTest;
 using kvr::test::Gorm;
+using kvr::test::NewInstallationTest;
 using kvr::test::Tarn;
 
 namespace {

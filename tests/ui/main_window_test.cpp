@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QGuiApplication>

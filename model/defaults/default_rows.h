@@ -2,6 +2,7 @@
 
 #include "dataset/table.h"
 #include "texts/lookup_lists.h"
+#include "texts/numbered_texts.h"
 
 #include <QChar>
 #include <QString>
@@ -46,21 +47,6 @@ void appendExclusionPeriods(TDM& dm);
 inline QString firstMessageWord()
 {
     return lookupLists().VocabularyList.at(0);
-}
-
-// `prefix` followed by the number in decimal.
-inline QString numbered(const QString& prefix, int n)
-{
-    return prefix + QString::number(n);
-}
-
-// `parts` pairs of zeros between separators: "00:00", "00/00", "00:00:00".
-inline QString zeros(int parts, QChar separator)
-{
-    QString text = QStringLiteral("00");
-    for (int i = 1; i < parts; ++i)
-        text += separator + QStringLiteral("00");
-    return text;
 }
 
 // What a row shows in a field, by its position (from 0), without making the row current.

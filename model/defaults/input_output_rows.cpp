@@ -14,7 +14,7 @@ constexpr int kModelWithEightPartials = 12;
 
 QString userName(int n)
 {
-    return numbered(QStringLiteral("UTENTE Nr"), n);
+    return numberedText(QStringLiteral("UTENTE Nr"), n);
 }
 
 } // namespace
@@ -25,7 +25,7 @@ void appendInputs(TDM& dm)
     for (int n = 1; n <= dm.panelLimits().MaxInputs; ++n) {
         RowWriter::appendTo(dm.CDSet_Ingressi)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("ZONA "), n))
+            .set(u"_Nome", numberedText(QStringLiteral("ZONA "), n))
             .setEach(u"_Msg", 1, 4, firstMessageWord())
             .setEach(u"_IMsg", 1, 4, 0)
             .set(u"_TipoNc", lists.ContactTexts.at(1))
@@ -57,7 +57,7 @@ void appendAdaptations(TDM& dm)
     for (int n = 1; n <= dm.panelLimits().MaxAdaptations; ++n) {
         RowWriter::appendTo(dm.CDSet_Adattamento)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("ZONA "), n))
+            .set(u"_Nome", numberedText(QStringLiteral("ZONA "), n))
             .set(u"_Adattamento", 0)
             .post();
     }
@@ -66,11 +66,11 @@ void appendAdaptations(TDM& dm)
 void appendOutputs(TDM& dm)
 {
     const LookupLists& lists = lookupLists();
-    const QString noPulse = zeros(3, GetTimeSeparator());
+    const QString noPulse = zeroTimeText(3, GetTimeSeparator());
     for (int n = 1; n <= dm.panelLimits().MaxOutputs; ++n) {
         RowWriter::appendTo(dm.CDSet_Uscite)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("USCITA "), n))
+            .set(u"_Nome", numberedText(QStringLiteral("USCITA "), n))
             .setEach(u"_Msg", 1, 4, firstMessageWord())
             .setEach(u"_IMsg", 1, 4, 0)
             .set(u"_FunzioneUscita", lists.OutputFunctionTexts1.at(0))
@@ -115,7 +115,7 @@ void appendPhones(TDM& dm)
     for (int n = 1; n <= dm.panelLimits().MaxPhones; ++n) {
         RowWriter::appendTo(dm.CDSet_Phone)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("TELEFONI "), n))
+            .set(u"_Nome", numberedText(QStringLiteral("TELEFONI "), n))
             .setEach(u"_Ev", 1, 8, CallTypeNames().at(0))
             .post();
     }

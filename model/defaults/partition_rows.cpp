@@ -25,7 +25,7 @@ void appendPartials(TDM& dm)
     for (int n = 1; n <= limits.MaxPartials; ++n) {
         RowWriter::appendTo(dm.CDSet_Parziali)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("PARZIALE "), n))
+            .set(u"_Nome", numberedText(QStringLiteral("PARZIALE "), n))
             .set(u"_Msg1", firstMessageWord())
             .set(u"_IMsg1", 0)
             .set(u"_TempoUscita", 30)
@@ -39,7 +39,7 @@ void appendPrograms(TDM& dm)
     for (int n = 1; n <= dm.panelLimits().MaxPrograms; ++n) {
         RowWriter::appendTo(dm.CDSet_Programmi)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("Prg. "), n))
+            .set(u"_Nome", numberedText(QStringLiteral("Prg. "), n))
             .post();
     }
 }
@@ -50,7 +50,7 @@ void appendGroups(TDM& dm)
     for (int n = 1; n <= limits.MaxGroups; ++n) {
         RowWriter::appendTo(dm.CDSet_Group)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("Gruppo "), n))
+            .set(u"_Nome", numberedText(QStringLiteral("Gruppo "), n))
             .set(u"_Msg1", firstMessageWord())
             .set(u"_IMsg1", 0)
             .post();

@@ -10,7 +10,7 @@ namespace {
 void appendNamedRows(Table& table, int count, const QString& prefix)
 {
     for (int n = 1; n <= count; ++n)
-        RowWriter::appendTo(table).set(u"_ID", n).set(u"_Nome", numbered(prefix, n)).post();
+        RowWriter::appendTo(table).set(u"_ID", n).set(u"_Nome", numberedText(prefix, n)).post();
 }
 
 void appendAbsentModules(Table& table, int count, const QString& prefix)
@@ -18,7 +18,7 @@ void appendAbsentModules(Table& table, int count, const QString& prefix)
     for (int n = 1; n <= count; ++n) {
         RowWriter::appendTo(table)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(prefix, n))
+            .set(u"_Nome", numberedText(prefix, n))
             .set(u"_Enable", false)
             .post();
     }
@@ -41,7 +41,7 @@ void appendKeypads(TDM& dm)
 {
     for (int n = 1; n <= dm.panelLimits().MaxKeypads; ++n) {
         RowWriter keypad = RowWriter::appendTo(dm.CDSet_Tastiere);
-        keypad.set(u"_ID", n).set(u"_Nome", numbered(QStringLiteral("Tastiera "), n));
+        keypad.set(u"_ID", n).set(u"_Nome", numberedText(QStringLiteral("Tastiera "), n));
         // Only the keypad that comes with the panel is there from the start.
         if (n == 1)
             keypad.set(u"_Enable", true).setEach(u"_Sound", 1, 4, true);
@@ -58,7 +58,7 @@ void appendKeySockets(TDM& dm)
         for (int n = 1; n <= dm.panelLimits().MaxSocketLeds; ++n) {
             RowWriter::appendTo(dm.CDSet_Leds)
                 .set(u"_ID", n)
-                .set(u"_Nome", numbered(QStringLiteral("PARZIALE "), n))
+                .set(u"_Nome", numberedText(QStringLiteral("PARZIALE "), n))
                 .setEach(u"_Led", 1, 5, false)
                 .post();
         }
@@ -73,7 +73,7 @@ void appendRadioDevices(TDM& dm)
             .set(u"_ID", n)
             .set(u"_Tipo", noDevice)
             .set(u"_Nome", RadioDeviceTypeNames().at(noDevice))
-            .set(u"_ExpNum", numbered(QStringLiteral("Esp. N° "), n / 33 + 1))
+            .set(u"_ExpNum", numberedText(QStringLiteral("Esp. N° "), n / 33 + 1))
             .post();
     }
 }

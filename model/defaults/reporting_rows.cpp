@@ -68,7 +68,7 @@ void appendContactIdReceivers(TDM& dm)
     for (int n = 1; n <= dm.panelLimits().MaxContactIdPhones; ++n) {
         RowWriter::appendTo(dm.CDSet_ContactID)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("TEL N°"), n))
+            .set(u"_Nome", numberedText(QStringLiteral("TEL N°"), n))
             .post();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/table.h"
+#include "texts/numbered_texts.h"
 
 #include <QString>
 #include <QVariant>
@@ -32,7 +33,7 @@ public:
     RowWriter& setEach(QStringView prefix, int first, int last, const QVariant& value)
     {
         for (int n = first; n <= last; ++n)
-            set(QString(prefix.toString() + QString::number(n)), value);
+            set(numberedText(prefix.toString(), n), value);
         return *this;
     }
     void post() { table_.post(); }

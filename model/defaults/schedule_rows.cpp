@@ -46,7 +46,7 @@ void appendSchedule(TDM& dm)
     const std::vector<TimerTarget> outputs = targetsIn(dm.CDSet_Uscite);
     const QString notAssignedUser = UserTimerActions().at(2);
     const QString notAssigned = OutputTimerActions().at(2);
-    const QString midnight = zeros(2, GetTimeSeparator());
+    const QString midnight = zeroTimeText(2, GetTimeSeparator());
     for (int day = 1; day <= limits.MaxDays; ++day) {
         RowWriter::appendTo(dm.CDSet_Time_Day)
             .set(u"_ID", day)
@@ -56,7 +56,7 @@ void appendSchedule(TDM& dm)
             RowWriter::appendTo(dm.CDSet_Time_Timers)
                 .set(u"_ID", timer)
                 .set(u"_Ora", midnight)
-                .set(u"_Nome", numbered(QStringLiteral("TIMER N°"), timer))
+                .set(u"_Nome", numberedText(QStringLiteral("TIMER N°"), timer))
                 .post();
             appendTimerTargets(dm.CDSet_Time_Utenti, users, notAssignedUser);
             appendTimerTargets(dm.CDSet_Time_Parziali, partials, notAssigned);
@@ -67,11 +67,11 @@ void appendSchedule(TDM& dm)
 
 void appendExclusionPeriods(TDM& dm)
 {
-    const QString noDate = zeros(2, GetDateSeparator());
+    const QString noDate = zeroTimeText(2, GetDateSeparator());
     for (int n = 1; n <= dm.panelLimits().MaxExclusionPeriods; ++n) {
         RowWriter::appendTo(dm.CDSet_Time_Esclusione_Data)
             .set(u"_ID", n)
-            .set(u"_Nome", numbered(QStringLiteral("PERIODO"), n))
+            .set(u"_Nome", numberedText(QStringLiteral("PERIODO"), n))
             .set(u"_Data1", noDate)
             .set(u"_Data2", noDate)
             .post();

@@ -32,7 +32,7 @@ template <typename Rewrite> void rewriteChannelsOf(Table& devices, int input, Re
     CurrentRowsKeeper keeper({&devices});
     forEachRow(devices, [&] {
         for (int k = 1; k <= kDeviceChannels; ++k) {
-            if (devices.fieldByName(numberedField(u"_In", k)).asInteger() != input)
+            if (devices.fieldByName(numberedText(QStringLiteral("_In"), k)).asInteger() != input)
                 continue;
             devices.edit();
             rewrite(k);
@@ -74,11 +74,11 @@ void CDSet_Ingressi_NomeChange(TDM& dm, Field& field)
     copyNameToRadioZone(dm.CDSet_ZoneRadio, input, name);
     Table& devices = dm.CDSet_DeviceRadio;
     rewriteChannelsOf(devices, input, [&](int k) {
-        devices.fieldByName(numberedField(u"_Input", k)).setValue(name);
+        devices.fieldByName(numberedText(QStringLiteral("_Input"), k)).setValue(name);
     });
     QStringList words{name};
     for (int slot = 1; slot <= kMessageWords; ++slot)
-        words << inputs.fieldByName(numberedField(u"_Msg", slot)).asString();
+        words << inputs.fieldByName(numberedText(QStringLiteral("_Msg"), slot)).asString();
     copyNameToContactIdRow(dm.CDSet_ContactID_Eventi, input, words.join(u' '));
 }
 
@@ -118,8 +118,8 @@ void CDSet_Ingressi_TipoIngressoChange(TDM& dm, Field& field)
     // A channel chose the input as it was; after a change of type it is chosen again.
     Table& devices = dm.CDSet_DeviceRadio;
     rewriteChannelsOf(devices, input, [&](int k) {
-        devices.fieldByName(numberedField(u"_Input", k)).setValue(QStringLiteral(""));
-        devices.fieldByName(numberedField(u"_In", k)).setValue(0);
+        devices.fieldByName(numberedText(QStringLiteral("_Input"), k)).setValue(QStringLiteral(""));
+        devices.fieldByName(numberedText(QStringLiteral("_In"), k)).setValue(0);
     });
 }
 

@@ -60,14 +60,14 @@ void addExpansionOutputs(TDM& dm, int expansion)
         return;
     const LookupLists& lists = lookupLists();
     const QString word = vocabularyWordZero(dm.CDSet_Messaggi);
-    const QString noPulse = QStringList(3, QStringLiteral("00")).join(GetTimeSeparator());
+    const QString noPulse = zeroTimeText(3, GetTimeSeparator());
     {
         CurrentRowsKeeper keeper({&outputs});
         for (int output = numbers.first; output <= numbers.last; ++output) {
             appendRow(outputs, [&] {
                 outputs.fieldByName(u"_ID").setValue(output);
                 for (int slot = 1; slot <= kMessageWords; ++slot)
-                    outputs.fieldByName(numberedField(u"_Msg", slot)).setValue(word);
+                    outputs.fieldByName(numberedText(QStringLiteral("_Msg"), slot)).setValue(word);
                 outputs.fieldByName(u"_FunzioneUscita")
                     .setValue(lists.OutputFunctionTexts1.value(0));
                 outputs.fieldByName(u"_CondFunzionamento")
@@ -99,16 +99,17 @@ void removeExpansionOutputs(TDM& dm, int expansion)
     Table& outputs = dm.CDSet_Uscite;
     if (!hasRowWithIdIn(outputs, numbers.first, numbers.last))
         return;
-    const auto numbered = [&](Table& table) {
+    const auto isExpansionOutput = [&](Table& table) {
         return numbers.holds(table.fieldByName(u"_ID").asInteger());
     };
     {
         CurrentRowsKeeper keeper({&outputs});
-        deleteRowsWhere(outputs, [&] { return numbered(outputs); });
+        deleteRowsWhere(outputs, [&] { return isExpansionOutput(outputs); });
     }
     Table& timerOutputs = dm.CDSet_Time_Uscite;
-    forEachTimer(dm,
-                 [&] { deleteRowsWhere(timerOutputs, [&] { return numbered(timerOutputs); }); });
+    forEachTimer(dm, [&] {
+        deleteRowsWhere(timerOutputs, [&] { return isExpansionOutput(timerOutputs); });
+    });
 }
 
 void CDSet_ExpUscite_EnableChange(TDM& dm, Field& field)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/table.h"
+#include "texts/numbered_texts.h"
 
 namespace kvr {
 
@@ -43,12 +44,6 @@ inline bool hasRowWithIdIn(const Table& table, int low, int high)
             return true;
     }
     return false;
-}
-
-// The name of one of a run of numbered fields ("_Msg" and 2 give "_Msg2").
-inline QString numberedField(QStringView prefix, int number)
-{
-    return prefix.toString() + QString::number(number);
 }
 
 } // namespace kvr

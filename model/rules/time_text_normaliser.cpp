@@ -1,6 +1,6 @@
 #include "time_text_normaliser.h"
 
-#include <QStringList>
+#include "texts/numbered_texts.h"
 
 #include <initializer_list>
 
@@ -18,7 +18,7 @@ QString normalised(const QString& text, QChar separator, std::initializer_list<i
 {
     const auto parts = static_cast<qsizetype>(largest.size());
     if (text.size() < parts * 3 - 1)
-        return QStringList(parts, QStringLiteral("00")).join(separator);
+        return zeroTimeText(static_cast<int>(parts), separator);
     QString result = text;
     qsizetype start = 0;
     for (const int top : largest) {

@@ -24,8 +24,9 @@ void CDSet_Messaggi_MessaggioChange(TDM& dm, Field& field)
         CurrentRowsKeeper keeper({table});
         forEachRow(*table, [&] {
             for (int slot = 1; slot <= kMessageWords; ++slot) {
-                Field& message = table->fieldByName(numberedField(u"_Msg", slot));
-                if (table->fieldByName(numberedField(u"_IMsg", slot)).asInteger() != word ||
+                Field& message = table->fieldByName(numberedText(QStringLiteral("_Msg"), slot));
+                if (table->fieldByName(numberedText(QStringLiteral("_IMsg"), slot)).asInteger() !=
+                        word ||
                     message.asString() == text)
                     continue;
                 table->edit();

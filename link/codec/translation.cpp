@@ -20,18 +20,18 @@ std::uint8_t writePosition(const Field& field, const QStringList& texts)
 
 void readLetter(Field& field, const QStringList& texts, const QStringList& codes, std::uint8_t byte)
 {
-    const int position = indexOfText(codes, QString(QChar::fromLatin1(static_cast<char>(byte))));
-    if (position >= 0 && position < texts.size())
-        field.setAsString(texts.at(position));
+    const QString text =
+        textOfCode(texts, codes, QString(QChar::fromLatin1(static_cast<char>(byte))));
+    if (!text.isEmpty())
+        field.setAsString(text);
 }
 
 void writeLetter(const Field& field, const QStringList& texts, const QStringList& codes,
                  std::uint8_t& byte)
 {
-    const int position = indexOfText(texts, field.asString());
-    if (position < 0 || position >= codes.size() || codes.at(position).isEmpty())
-        return;
-    byte = static_cast<std::uint8_t>(codes.at(position).at(0).toLatin1());
+    const QString code = codeOfText(texts, codes, field.asString());
+    if (!code.isEmpty())
+        byte = static_cast<std::uint8_t>(code.at(0).toLatin1());
 }
 
 } // namespace kvr

@@ -84,6 +84,12 @@ void TSendingDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void TSendingDlg::reject()
+{
+    if (!transfer_.transferActive())
+        QDialog::reject();
+}
+
 void TSendingDlg::closeEvent(QCloseEvent* event)
 {
     if (transfer_.transferActive())

@@ -35,6 +35,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void reject() override; // Escape, which closes a dialog without a close event
 
 private:
     const TransferState& transfer_;

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace kvr;
@@ -124,6 +126,8 @@ TEST(ProgressDialog, RefusesToCloseWhileATransferIsActive)
     transfer.active = true;
     EXPECT_FALSE(dialog.close());
     EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape does not close it either";
 
     transfer.active = false;
     EXPECT_TRUE(dialog.close());

@@ -21,6 +21,10 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include "datamodule/data_module.h"
+#include "support/recording_host.h"
+#include <QHeaderView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -442,6 +446,45 @@ TEST_F(MainWindowTest, FilterMenuIsDisabledWithoutEvents)
     auto& popup = child<QMenu>("PopupMenu1");
     emit popup.aboutToShow();
     EXPECT_FALSE(child<QMenu>("FILTRI1").menuAction()->isEnabled());
+}
+
+// The event log shows its seven columns under their titles, and the filter menu reads the
+// column the user sees.
+TEST(MainWindowEventLog, ShowsItsColumnsAndFiltersByTheColumnShown)
+{
+    kvr::test::RecordingHost host;
+    QTemporaryDir folder;
+    TDM dm(host, folder.path());
+    ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready);
+    dm.SetPanelLimits(10);
+    dm.AddDataSet(1);
+    dm.CDSet_Log.append();
+    dm.CDSet_Log.fieldByName(u"_ID").setValue(0);
+    dm.CDSet_Log.fieldByName(u"_IDEvento1").setValue(QStringLiteral("Allarme"));
+    dm.CDSet_Log.fieldByName(u"_DataOra1").setValue(QDateTime(QDate(2026, 1, 2), QTime(3, 4)));
+    dm.CDSet_Log.post();
+
+    LinkState link;
+    AnsweringDialogs dialogs;
+    TForm6 window(link, MainWindowCommands{}, dialogs);
+    window.setEventLogSource(dm.dataSource(u"DataSource_Log"));
+    auto& grid = *window.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    const QMap<int, QString> titles = mainWindowTexts().columnTitles.value("DBGrid1");
+    const QHeaderView& header = *grid.horizontalHeader();
+    QStringList shown;
+    for (int visual = 0; visual < header.count(); ++visual)
+        if (!header.isSectionHidden(header.logicalIndex(visual)))
+            shown
+                << grid.model()->headerData(header.logicalIndex(visual), Qt::Horizontal).toString();
+    EXPECT_EQ(shown, QStringList(titles.values()));
+
+    auto& popup = *window.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    auto& filters = *window.findChild<QMenu*>(QStringLiteral("FILTRI1"));
+    for (const int column : {1, 3}) {
+        grid.setCurrentIndex(grid.model()->index(0, header.logicalIndex(column)));
+        emit popup.aboutToShow();
+        EXPECT_EQ(filters.menuAction()->isEnabled(), column >= 2) << column;
+    }
 }
 
 TEST_F(MainWindowTest, LinkIconAnimatesWhileConnectedAndResumes)

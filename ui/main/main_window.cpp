@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "grid/grid_columns.h"
+
 #include "dataset/data_source.h"
 #include "dataset/table.h"
 #include "engine/link_state.h"
@@ -136,8 +138,13 @@ QWidget* TForm6::page(int index) const
 void TForm6::setEventLogSource(DataSource& source)
 {
     eventLog_ = &source;
-    DBGrid1_->setModel(&source);
-    source.bindSelection(DBGrid1_->selectionModel());
+    const QMap<int, QString> titles =
+        mainWindowTexts().columnTitles.value(QStringLiteral("DBGrid1"));
+    QList<GridColumn> columns;
+    for (const char* field :
+         {"_ColorEvent", "_ID", "_Categoria1", "_IDEvento1", "_Arg1", "_DataOra1", "_Reading1"})
+        columns.append({QString::fromLatin1(field), titles.value(columns.size())});
+    showColumns(*DBGrid1_, source, columns);
 }
 
 QString TForm6::statusBarPanelText(int panel) const
@@ -220,7 +227,8 @@ Field* TForm6::selectedEventField() const
 void TForm6::PopupMenu1Popup()
 {
     const EventLogFilterMenu menu =
-        eventLog_ ? eventLogFilterMenu(eventLog_->table(), DBGrid1_->currentIndex().column(),
+        eventLog_ ? eventLogFilterMenu(eventLog_->table(),
+                                       gridColumnOf(*DBGrid1_, DBGrid1_->currentIndex().column()),
                                        selectedEventField())
                   : EventLogFilterMenu{};
     FILTRI1_->menuAction()->setEnabled(menu.enabled);

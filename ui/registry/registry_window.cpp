@@ -1,13 +1,11 @@
 #include "registry_window.h"
 
 #include "datamodule/data_module.h"
-#include "dataset/data_source.h"
-#include "grid/column_titles_proxy.h"
+#include "grid/grid_columns.h"
 #include "grid/grid_style.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,15 +15,12 @@ namespace kvr {
 namespace {
 
 // The columns the registry shows of each installation, with their titles.
-struct Column
-{
-    const char* field;
-    const char* title;
-};
-constexpr Column kColumns[] = {
-    {"_NomeCliente", "Nome Cliente"}, {"_TelTelegestione", "Telefono Telegestione"},
-    {"_PswTeleGestione", "Password"}, {"_IDCentrale", "ID"},
-    {"_TipoCentrale", "Sistema"},
+const QList<GridColumn> kColumns = {
+    {QStringLiteral("_NomeCliente"), QStringLiteral("Nome Cliente")},
+    {QStringLiteral("_TelTelegestione"), QStringLiteral("Telefono Telegestione")},
+    {QStringLiteral("_PswTeleGestione"), QStringLiteral("Password")},
+    {QStringLiteral("_IDCentrale"), QStringLiteral("ID")},
+    {QStringLiteral("_TipoCentrale"), QStringLiteral("Sistema")},
 };
 
 } // namespace
@@ -39,24 +34,11 @@ TForm_Anagrafica::TForm_Anagrafica(TDM& dm, const QString& caption, Commands com
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(665, 421);
 
-    DataSource& installations = dm_.dataSource(u"DataSource_Vantor");
-    auto* titled = new ColumnTitlesProxy(this);
-    titled->setSourceModel(&installations);
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     styleGrid(*DBGrid1);
-    DBGrid1->setModel(titled);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int column = 0; column < installations.columnCount(); ++column)
-        DBGrid1->setColumnHidden(column, true);
-    for (const Column& shown : kColumns) {
-        const int column = installations.columnOfField(QString::fromLatin1(shown.field));
-        DBGrid1->setColumnHidden(column, false);
-        DBGrid1->horizontalHeader()->moveSection(DBGrid1->horizontalHeader()->visualIndex(column),
-                                                 static_cast<int>(&shown - kColumns));
-        titled->setColumnTitle(column, QString::fromUtf8(shown.title));
-    }
-    installations.bindSelection(DBGrid1->selectionModel());
+    showColumns(*DBGrid1, dm_.dataSource(u"DataSource_Vantor"), kColumns);
 
     Button_Crea = new QPushButton(QStringLiteral("NUOVO"), this);
     Button_Crea->setObjectName(QStringLiteral("Button_Crea"));

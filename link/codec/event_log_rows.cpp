@@ -4,6 +4,7 @@
 #include "event_log_texts.h"
 
 #include "datamodule/data_module.h"
+#include "dataset/table_rows.h"
 
 #include <QDateTime>
 
@@ -59,10 +60,7 @@ void deleteInstallationRows(Table& log)
 {
     log.cancelRange();
     log.setFiltered(false);
-    while (!log.isEmpty()) {
-        log.first();
-        log.deleteRecord();
-    }
+    deleteAllRows(log);
 }
 
 void setInt(Table& log, const char16_t* field, int value)

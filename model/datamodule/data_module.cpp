@@ -4,6 +4,7 @@
 #include "data_module_host.h"
 #include "dataset/data_source.h"
 #include "dataset/dataset_error.h"
+#include "dataset/table_rows.h"
 #include "errorlog/error_log.h"
 #include "rules/data_rules.h"
 #include "schema/catalogue_schema.h"
@@ -287,14 +288,8 @@ void TDM::loadNestedRows(Record& installation)
 
 void TDM::DeleteConfiguration()
 {
-    for (const char* name : kDeletionOrder) {
-        Table& rows = table(QString::fromLatin1(name));
-        rows.checkBrowseMode();
-        while (!rows.isEmpty()) {
-            rows.first();
-            rows.deleteRecord();
-        }
-    }
+    for (const char* name : kDeletionOrder)
+        deleteAllRows(table(QString::fromLatin1(name)));
     CDSet_Kelvaro.checkBrowseMode();
     if (!CDSet_Kelvaro.isEmpty())
         CDSet_Kelvaro.deleteRecord();

@@ -1,6 +1,7 @@
 #include "rule_groups.h"
 
 #include "datamodule/data_module.h"
+#include "dataset/table_rows.h"
 
 #include <initializer_list>
 
@@ -11,13 +12,8 @@ namespace {
 // Runs with the doomed row current in the parent, so each table shows exactly its rows.
 void deleteNestedRows(std::initializer_list<Table*> tables)
 {
-    for (Table* table : tables) {
-        ControlsDisabler quiet(*table);
-        while (!table->isEmpty()) {
-            table->first();
-            table->deleteRecord();
-        }
-    }
+    for (Table* table : tables)
+        deleteAllRows(*table);
 }
 
 } // namespace

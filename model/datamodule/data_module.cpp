@@ -120,13 +120,8 @@ bool TDM::transferActive() const
     return transferState_ && transferState_->transferActive();
 }
 
-TDM::~TDM()
-{
-    // Views go before the tables they watch, and nested tables before their parents.
-    dataSources_.clear();
-    while (!tables_.empty())
-        tables_.pop_back();
-}
+// The data sources, declared after the tables they watch, go first.
+TDM::~TDM() = default;
 
 const Schema& TDM::schema() const
 {
@@ -228,13 +223,18 @@ TDM::StartResult TDM::DataModuleCreate()
     return StartResult::Ready;
 }
 
-void TDM::createEmptyCatalogue()
+void TDM::openNewCatalogue()
 {
     const QString path = cataloguePath();
+    CatalogueFile::createEmpty(path, catalogueSchema());
+    file_.emplace(catalogueSchema());
+    file_->open(path);
+}
+
+void TDM::createEmptyCatalogue()
+{
     try {
-        CatalogueFile::createEmpty(path, catalogueSchema());
-        file_.emplace(catalogueSchema());
-        file_->open(path);
+        openNewCatalogue();
     } catch (const CatalogueError& error) {
         // The program still works on an empty catalogue; the next save tries again.
         file_.reset();
@@ -262,11 +262,8 @@ bool TDM::Save()
     endPendingEdits();
     const QString path = cataloguePath();
     try {
-        if (!file_) {
-            CatalogueFile::createEmpty(path, catalogueSchema());
-            file_.emplace(catalogueSchema());
-            file_->open(path);
-        }
+        if (!file_)
+            openNewCatalogue();
         file_->save(CDSet_Kelvaro.ownRows(), journal_);
         return true;
     } catch (const CatalogueError& error) {

@@ -81,6 +81,7 @@ public:
 private:
     void loadNestedRows(Record& installation);
     void createEmptyCatalogue();
+    void openNewCatalogue(); // throws CatalogueError
     void endPendingEdits();
 
     DataModuleHost& host_;

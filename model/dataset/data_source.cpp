@@ -182,10 +182,7 @@ bool DataSource::assign(int row, Field& field, const QVariant& value)
             table_.edit();
             startedEdit = true;
         }
-        if (value.typeId() == QMetaType::QString)
-            field.setAsString(value.toString()); // what the user typed, read as the field's type
-        else
-            field.setValue(value);
+        field.setValue(value); // a typed text is read as the field's type
         if (startedEdit)
             table_.post();
         return true;

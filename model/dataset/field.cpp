@@ -50,19 +50,9 @@ QDateTime Field::asDateTime() const
     return stored.typeId() == QMetaType::QDate ? stored.toDate().startOfDay() : stored.toDateTime();
 }
 
-QString Field::displayText() const
-{
-    return asString();
-}
-
 void Field::setValue(const QVariant& value)
 {
     table_.setValue(index_, value);
-}
-
-void Field::setAsString(const QString& text)
-{
-    table_.setValue(index_, FieldValue::fromText(def(), text));
 }
 
 void Field::notifyChanged()

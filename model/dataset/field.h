@@ -37,11 +37,10 @@ public:
     QDate asDate() const;
     QTime asTime() const;
     QDateTime asDateTime() const;
-    QString displayText() const;
 
     // Each assignment needs the table in edit or insert state.
     void setValue(const QVariant& value);
-    void setAsString(const QString& text);
+    void setAsString(const QString& text) { setValue(text); } // read as the field's type
     void setAsInteger(int value) { setValue(value); }
     void setAsBoolean(bool value) { setValue(value); }
     void clear() { setValue(QVariant()); }

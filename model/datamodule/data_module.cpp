@@ -260,7 +260,6 @@ bool TDM::Save()
     if (!loaded_)
         return false;
     endPendingEdits();
-    const QString path = cataloguePath();
     try {
         if (!file_)
             openNewCatalogue();

@@ -4,6 +4,7 @@
 #include "login_part.h"
 #include "status_block.h"
 
+#include "engine/transfer_scripts.h"
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
 #include "protocol/panel_parts.h"
@@ -48,7 +49,7 @@ int BlockCodec::transferStatus(int block)
     if (result != ExchangeResult::Done)
         return result;
     partBuffer_.store(block, StatusBlockLayout::BlockSize, exchange_.RxData());
-    if (block == StatusBlockLayout::BlockCount - 1)
+    if (block == PartBlockCounts(PanelParts::Status, 0) - 1)
         showStatusBlock(partBuffer_.bytes(), state_, window_, display_);
     return ExchangeResult::Done;
 }

@@ -5,8 +5,10 @@
 
 #include "datamodule/data_module.h"
 #include "engine/link_state.h"
+#include "engine/transfer_scripts.h"
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
+#include "protocol/panel_parts.h"
 
 namespace kvr {
 
@@ -42,7 +44,8 @@ int EventLogPart::transfer(int block)
                            &dm_.CDSet_ExpUscite, &dm_.CDSet_ExpRadio, &dm_.CDSet_Phone},
                           PartTables::Rows::Keep);
 
-    const int result = exchange_.Transact(50, 0, QByteArray(1, static_cast<char>(block)), false);
+    const int result =
+        exchange_.Transact(PanelParts::EventLog, 0, QByteArray(1, static_cast<char>(block)), false);
     if (result != ExchangeResult::Done)
         return result;
 
@@ -51,10 +54,11 @@ int EventLogPart::transfer(int block)
         buffer_.clear();
     buffer_.store(block, BlockSize, exchange_.RxData());
     const QByteArray stored = buffer_.bytes().mid(qsizetype{block} * BlockSize, BlockSize);
-    if (block != LastBlock && emptyRecords(stored) < EmptyRecordsAtEnd)
+    const int lastBlock = PartBlockCounts(PanelParts::EventLog, 0) - 1;
+    if (block != lastBlock && emptyRecords(stored) < EmptyRecordsAtEnd)
         return ExchangeResult::Done;
 
-    state_.BlockIndex = LastBlock;
+    state_.BlockIndex = lastBlock;
     decodeEventLog(dm_, buffer_.bytes());
     return ExchangeResult::Done;
 }

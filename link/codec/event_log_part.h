@@ -13,8 +13,6 @@ struct LinkState;
 class EventLogPart
 {
 public:
-    static constexpr int LastBlock = 142;
-
     EventLogPart(TDM& dm, PanelExchange& exchange, LinkState& state);
 
     // Returns an ExchangeResult. Sets the state's BlockIndex to the last block once the log

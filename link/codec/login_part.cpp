@@ -8,6 +8,7 @@
 #include "engine/link_window.h"
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
+#include "protocol/panel_parts.h"
 
 #include <cstdint>
 
@@ -22,7 +23,8 @@ constexpr int PasswordLength = 6;
 int transferLogin(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window)
 {
     const QString password = dm.field(u"CDSet_Kelvaro_PswTeleGestione").asString();
-    const int result = exchange.Transact(0, 0, fixedSlot(password, PasswordLength), false);
+    const int result =
+        exchange.Transact(PanelParts::Login, 0, fixedSlot(password, PasswordLength), false);
     if (result != ExchangeResult::Done)
         return result;
     // Without its answer byte the reply would read as 0, an acceptance the panel never gave.

@@ -11,7 +11,6 @@ struct LinkState;
 // The panel's live status, 192 bytes read as three blocks of part 1.
 namespace StatusBlockLayout {
 constexpr int BlockSize = 64;
-constexpr int BlockCount = 3;
 } // namespace StatusBlockLayout
 
 // Shows a complete status block: the panel counts as connected, the LEDs, levels and GSM texts

@@ -173,7 +173,7 @@ void TransferEngine::statusStep()
     case ExchangeResult::Done:
         ++state_.BlockIndex;
         state_.TransferActive = true;
-        if (state_.BlockIndex >= PanelParts::StatusBlocks)
+        if (state_.BlockIndex >= PartBlockCounts(PanelParts::Status, 0))
             statusRead();
         break;
     case ExchangeResult::Refused:

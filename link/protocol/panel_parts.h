@@ -12,7 +12,6 @@ constexpr int Login = 0;
 constexpr int Status = 1;
 constexpr int EventLog = 50;
 constexpr int Last = 52;
-constexpr int StatusBlocks = 3;
 } // namespace PanelParts
 
 // The DATA byte with which the panel refuses a login.

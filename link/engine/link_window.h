@@ -21,7 +21,6 @@ public:
     virtual void showLinkImage(int imageIndex) = 0;      // Image1, from ImageList1
     virtual void setWindowEnabled(bool enabled) = 0;
     virtual void runPageChange() = 0; // what a change of page does to the transfer actions
-    virtual QString caption() const = 0;
 };
 
 } // namespace kvr

@@ -35,6 +35,7 @@ public:
 
     // One step of the running transfer.
     void Timer1Timer();
+    void stopTimer() { timer_.stop(); }
 
     const QTimer& Timer1() const { return timer_; }
 

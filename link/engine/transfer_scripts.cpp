@@ -10,14 +10,14 @@ namespace kvr {
 
 namespace {
 
-struct PartLayout
+struct PartEntry
 {
     int blocks;
     const char16_t* caption;
 };
 
 // Part 32's count is the three-block one; the smaller panels are handled in PartBlockCounts.
-constexpr std::array<PartLayout, LastPart + 1> Parts{{
+constexpr std::array<PartEntry, LastPart + 1> Parts{{
     {1, u""},
     {3, u""},
     {1, u"Configuration: Periferal part:  "},

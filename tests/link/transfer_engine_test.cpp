@@ -90,7 +90,6 @@ struct FakeWindow : LinkWindow
         journal << (on ? "window enabled" : "window disabled");
     }
     void runPageChange() override { journal << "page change"; }
-    QString caption() const override { return QStringLiteral("Kelvaro_Q9ZSeries"); }
 
     QStringList& journal;
     QMap<int, bool> enabled;

@@ -34,7 +34,6 @@ struct RecordingLinkWindow : LinkWindow
     void showLinkImage(int index) override { linkImage = index; }
     void setWindowEnabled(bool enabled) override { windowEnabled.append(enabled); }
     void runPageChange() override { ++pageChanges; }
-    QString caption() const override { return QStringLiteral("Kelvaro_Q9ZSeries"); }
 };
 
 // The boxes a transfer shows, in order, and the answer to give its questions.

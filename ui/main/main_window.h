@@ -81,7 +81,6 @@ public:
     void showLinkImage(int imageIndex) override;
     void setWindowEnabled(bool enabled) override;
     void runPageChange() override { PageControlChange(); }
-    QString caption() const override { return windowTitle(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -14,9 +14,12 @@ void LinkBoxes::showWarning(const QString& text)
     QMessageBox::warning(parent_(), QApplication::applicationDisplayName(), text);
 }
 
+// A plain box: no icon, an OK button.
 void LinkBoxes::showMessage(const QString& text)
 {
-    QMessageBox::information(parent_(), QApplication::applicationDisplayName(), text);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent_());
+    box.exec();
 }
 
 bool LinkBoxes::confirm(const QString& text)

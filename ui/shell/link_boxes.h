@@ -8,7 +8,7 @@ class QWidget;
 
 namespace kvr {
 
-// The boxes a transfer shows, as modal message boxes over the main window.
+// The program's modal boxes over the main window: those of a transfer and of the data module.
 class LinkBoxes : public LinkDialogs
 {
 public:

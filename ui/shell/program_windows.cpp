@@ -13,7 +13,6 @@
 #include "startup/type_central.h"
 #include "texts/main_window_texts.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace kvr {
@@ -47,6 +46,7 @@ void ProgramWindows::createMainWindow()
     commands.startTransfer = [this](int section, int direction) {
         engine_->StartTransfer(section, direction);
     };
+    commands.stopTransferTimer = [this] { engine_->stopTimer(); };
     commands.showPortDialog = [this] { comSet_->show(); };
     commands.showRegistry = [this] { showRegistryWindow(); };
     commands.showTraceWindow = [this] { trace_->show(); };
@@ -65,27 +65,32 @@ void ProgramWindows::createRegistryWindow()
         typeCentral_->show();
     };
     commands.confirmDeletion = [this] {
-        return QMessageBox::question(registry_.get(), caption(),
-                                     QStringLiteral("Vuoi cancellare l'impianto selezionato?")) ==
-               QMessageBox::Yes;
+        return askWithoutIcon(QStringLiteral("Eliminare la configurazione selezionata?"),
+                              QMessageBox::Yes | QMessageBox::Cancel);
     };
     commands.showMainWindow = [this] { showMainWindowWithInstallation(); };
     commands.enableMainWindow = [this](bool enabled) { main_->setEnabled(enabled); };
     commands.confirmQuit = [this] {
-        QMessageBox box(QMessageBox::NoIcon, caption(), QStringLiteral("Vuoi uscire da programma?"),
-                        QMessageBox::Yes | QMessageBox::No, registry_.get());
-        return box.exec() == QMessageBox::Yes;
+        return askWithoutIcon(QStringLiteral("Vuoi uscire da programma?"),
+                              QMessageBox::Yes | QMessageBox::No);
     };
     commands.closeMainWindow = [this] { main_->close(); };
     registry_ = std::make_unique<TForm_Anagrafica>(*dm_, caption(), std::move(commands));
 }
 
+// The registry's questions: no icon, the registry's caption, Yes or the other button.
+bool ProgramWindows::askWithoutIcon(const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption(), text, buttons, registry_.get());
+    return box.exec() == QMessageBox::Yes;
+}
+
 void ProgramWindows::showMainWindowWithInstallation()
 {
-    main_->setWindowTitle(
-        QStringLiteral("KVR for (Q9Z SERIES) ") + AppVersionText() + QStringLiteral("   (") +
-        dm_->CDSet_Kelvaro.fieldByName(u"_NomeCliente").asString() + QStringLiteral(")  ") +
-        dm_->CDSet_Kelvaro.fieldByName(u"_TipoCentrale").asString());
+    main_->setWindowTitle(mainWindowTexts().windowCaption + QStringLiteral("   (") +
+                          dm_->CDSet_Kelvaro.fieldByName(u"_NomeCliente").asString() +
+                          QStringLiteral(")  ") +
+                          dm_->CDSet_Kelvaro.fieldByName(u"_TipoCentrale").asString());
     main_->setEnabled(true);
     main_->show();
 }
@@ -153,12 +158,12 @@ void ProgramWindows::showCataloguePath(const QString& path)
 
 void ProgramWindows::showMessage(const QString& text)
 {
-    QMessageBox::information(main_.get(), QApplication::applicationDisplayName(), text);
+    linkBoxes_.showMessage(text);
 }
 
 void ProgramWindows::showWarning(const QString& text)
 {
-    QMessageBox::warning(main_.get(), QApplication::applicationDisplayName(), text);
+    linkBoxes_.showWarning(text);
 }
 
 } // namespace kvr

@@ -8,6 +8,8 @@
 #include "main/main_window_dialogs.h"
 #include "startup/startup_prompts.h"
 
+#include <QMessageBox>
+
 #include <functional>
 #include <memory>
 
@@ -54,6 +56,7 @@ public:
 
 private:
     QString caption() const;
+    bool askWithoutIcon(const QString& text, QMessageBox::StandardButtons buttons);
     void connectLink();
     void showMainWindowWithInstallation();
 

@@ -17,6 +17,7 @@ Table::Table(const TableDef& def, Table* parent, ChangeJournal* journal)
         fields_.push_back(std::make_unique<Field>(*this, static_cast<int>(i)));
     if (parent_)
         parent_->details_.push_back(this);
+    chooseOrder();
     rebuildView(nullptr);
 }
 
@@ -78,22 +79,28 @@ int Table::positionOf(const Record* record) const
     return found == view_.end() ? -1 : static_cast<int>(found - view_.begin());
 }
 
+// Sorting compares rows many times over: the field and direction are looked up once, when the
+// order is chosen.
+void Table::chooseOrder()
+{
+    const IndexDef index =
+        indexName_.isEmpty() ? IndexDef{indexField_, false} : indexes_.value(indexName_);
+    orderField_ = index.fieldName.isEmpty() ? -1 : def_.fieldIndex(index.fieldName);
+    descending_ = index.descending;
+}
+
 int Table::orderFieldIndex() const
 {
-    if (!indexName_.isEmpty())
-        return def_.fieldIndex(indexes_.value(indexName_).fieldName);
-    return indexField_.isEmpty() ? -1 : def_.fieldIndex(indexField_);
+    return orderField_;
 }
 
 bool Table::lessInOrder(const Record* a, const Record* b) const
 {
-    const int field = orderFieldIndex();
-    if (field < 0)
+    if (orderField_ < 0)
         return false;
-    const auto slot = static_cast<std::size_t>(field);
+    const auto slot = static_cast<std::size_t>(orderField_);
     const int order = FieldValue::compare(a->values[slot], b->values[slot]);
-    const bool descending = !indexName_.isEmpty() && indexes_.value(indexName_).descending;
-    return descending ? order > 0 : order < 0;
+    return descending_ ? order > 0 : order < 0;
 }
 
 void Table::sortView()
@@ -532,6 +539,8 @@ void Table::addIndex(const QString& indexName, const QString& fieldName, bool de
     if (def_.fieldIndex(fieldName) < 0)
         throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(def_.name, fieldName));
     indexes_.insert(indexName, IndexDef{fieldName, descending});
+    if (indexName == indexName_)
+        chooseOrder();
 }
 
 bool Table::hasIndex(QStringView indexName) const
@@ -547,6 +556,7 @@ void Table::setIndexName(const QString& indexName)
     indexName_ = indexName;
     if (indexName.isEmpty())
         indexField_ = def_.orderField;
+    chooseOrder();
     range_.reset();
     rebuildView(current());
 }
@@ -558,6 +568,7 @@ void Table::setIndexFieldNames(const QString& fieldName)
     checkBrowseMode();
     indexName_.clear();
     indexField_ = fieldName;
+    chooseOrder();
     range_.reset();
     rebuildView(current());
 }

@@ -157,6 +157,7 @@ private:
     void forgetRecord(Record& record);
     void markInstallationChanged(Record& record);
     int positionOf(const Record* record) const;
+    void chooseOrder();
     int orderFieldIndex() const;
     void requireEditing() const;
 
@@ -188,6 +189,8 @@ private:
 
     QString indexField_;
     QString indexName_;
+    int orderField_ = -1; // of the current index, chosen with it
+    bool descending_ = false;
     QHash<QString, IndexDef> indexes_;
     std::optional<KeyRange> range_;
     RowFilter filter_;

@@ -2,7 +2,7 @@
 
 #include "datamodule/data_module.h"
 #include "quiet_host.h"
-#include "schema/schema.h"
+#include "schema/catalogue_schema.h"
 
 #include <QStringList>
 
@@ -124,15 +124,16 @@ void copyTemplate(const QString& path, const Schema& schema, int copies)
 void writeSyntheticCatalogue(const QString& folder, int installations)
 {
     QuietHost host;
+    QString path;
     {
         TDM dm(host, folder);
         dm.DataModuleCreate();
         addTemplateInstallation(dm);
         if (!dm.Save())
             throw std::runtime_error("cannot save the synthetic catalogue");
+        path = dm.cataloguePath();
     }
-    TDM dm(host, folder);
-    copyTemplate(dm.cataloguePath(), dm.schema(), installations - 1);
+    copyTemplate(path, catalogueSchema(), installations - 1);
 }
 
 } // namespace kvr::bench

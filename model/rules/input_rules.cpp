@@ -16,7 +16,6 @@ namespace {
 // Every model reports its 28 system events ahead of one Contact ID row per input.
 constexpr int kContactIdSystemRows = 28;
 constexpr int kDeviceChannels = 5;
-constexpr int kMessageWords = 4;
 
 // Input numbers start at 1: in the radio tables 0 stands for "no input", so an input without a
 // number yet is linked to nothing there.
@@ -77,7 +76,7 @@ void CDSet_Ingressi_NomeChange(TDM& dm, Field& field)
         devices.fieldByName(numberedText(QStringLiteral("_Input"), k)).setValue(name);
     });
     QStringList words{name};
-    for (int slot = 1; slot <= kMessageWords; ++slot)
+    for (int slot = 1; slot <= kMessageSlots; ++slot)
         words << inputs.fieldByName(numberedText(QStringLiteral("_Msg"), slot)).asString();
     copyNameToContactIdRow(dm.CDSet_ContactID_Eventi, input, words.join(u' '));
 }

@@ -14,8 +14,6 @@ namespace kvr {
 
 namespace {
 
-constexpr int kMessageWords = 4;
-
 // Output expansion k drives the panel's outputs 3k + 3 to 3k + 5, after the five on the board.
 struct ExpansionOutputs
 {
@@ -66,7 +64,7 @@ void addExpansionOutputs(TDM& dm, int expansion)
         for (int output = numbers.first; output <= numbers.last; ++output) {
             appendRow(outputs, [&] {
                 outputs.fieldByName(u"_ID").setValue(output);
-                for (int slot = 1; slot <= kMessageWords; ++slot)
+                for (int slot = 1; slot <= kMessageSlots; ++slot)
                     outputs.fieldByName(numberedText(QStringLiteral("_Msg"), slot)).setValue(word);
                 outputs.fieldByName(u"_FunzioneUscita")
                     .setValue(lists.OutputFunctionTexts1.value(0));

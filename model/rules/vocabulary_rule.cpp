@@ -9,9 +9,6 @@ namespace kvr {
 
 namespace {
 
-// The fifth message slot never reaches the panel and keeps whatever it holds.
-constexpr int kMessageWords = 4;
-
 // Every message slot that refers to the word by its number shows the word's new text. A slot
 // that shows it already is left alone: rewriting it would only run the input-name rule again,
 // which renames the Contact ID rows of a brand-new installation when its vocabulary is made.
@@ -23,7 +20,7 @@ void CDSet_Messaggi_MessaggioChange(TDM& dm, Field& field)
          {&dm.CDSet_Ingressi, &dm.CDSet_Uscite, &dm.CDSet_Parziali, &dm.CDSet_Group}) {
         CurrentRowsKeeper keeper({table});
         forEachRow(*table, [&] {
-            for (int slot = 1; slot <= kMessageWords; ++slot) {
+            for (int slot = 1; slot <= kMessageSlots; ++slot) {
                 Field& message = table->fieldByName(numberedText(QStringLiteral("_Msg"), slot));
                 if (table->fieldByName(numberedText(QStringLiteral("_IMsg"), slot)).asInteger() !=
                         word ||

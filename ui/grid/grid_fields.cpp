@@ -1,0 +1,66 @@
+#include "grid_fields.h"
+
+#include "dataset/data_source.h"
+#include "dataset/field.h"
+#include "dataset/table.h"
+
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace kvr {
+
+DataSource* gridDataSource(const QTableView& grid)
+{
+    QAbstractItemModel* model = grid.model();
+    while (auto* proxy = qobject_cast<QAbstractProxyModel*>(model))
+        model = proxy->sourceModel();
+    return qobject_cast<DataSource*>(model);
+}
+
+int gridColumnCount(const QTableView& grid)
+{
+    const QHeaderView& header = *grid.horizontalHeader();
+    return header.count() - header.hiddenSectionCount();
+}
+
+namespace {
+
+// The model column at a place among the shown columns.
+int modelColumnAt(const QTableView& grid, int gridColumn)
+{
+    const QHeaderView& header = *grid.horizontalHeader();
+    int shown = 0;
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int logical = header.logicalIndex(visual);
+        if (header.isSectionHidden(logical))
+            continue;
+        if (shown++ == gridColumn)
+            return logical;
+    }
+    return -1;
+}
+
+} // namespace
+
+Field* columnField(const QTableView& grid, int gridColumn)
+{
+    DataSource* source = gridDataSource(grid);
+    const int column = modelColumnAt(grid, gridColumn);
+    if (source == nullptr || column < 0)
+        return nullptr;
+    const int fieldIndex = source->fieldIndexOfColumn(column);
+    return fieldIndex < 0 ? nullptr : &source->table().field(fieldIndex);
+}
+
+int ColumnIndexByField(const QTableView& grid, QStringView fieldName)
+{
+    for (int column = 0; column < gridColumnCount(grid); ++column) {
+        const Field* field = columnField(grid, column);
+        if (field != nullptr && field->fieldName() == fieldName)
+            return column;
+    }
+    return 0;
+}
+
+} // namespace kvr

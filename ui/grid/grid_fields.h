@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringView>
+
+class QTableView;
+
+namespace kvr {
+
+class DataSource;
+class Field;
+
+// The data source a grid shows, through the proxies that only retitle its columns; none when
+// the grid shows something else.
+DataSource* gridDataSource(const QTableView& grid);
+
+// The field a grid's column shows (columns as the user sees them, from 0); none for a column
+// without a field.
+Field* columnField(const QTableView& grid, int gridColumn);
+
+// The number of columns the grid shows.
+int gridColumnCount(const QTableView& grid);
+
+// The first of the grid's columns that shows the field; 0 when none does.
+int ColumnIndexByField(const QTableView& grid, QStringView fieldName);
+
+} // namespace kvr

@@ -1,0 +1,2 @@
+target_sources(kvr_ui PRIVATE
+)

@@ -1,5 +1,7 @@
 #include "grid_fields.h"
 
+#include "column_titles_proxy.h"
+
 #include "dataset/data_source.h"
 #include "dataset/field.h"
 #include "dataset/table.h"
@@ -51,6 +53,20 @@ Field* columnField(const QTableView& grid, int gridColumn)
         return nullptr;
     const int fieldIndex = source->fieldIndexOfColumn(column);
     return fieldIndex < 0 ? nullptr : &source->table().field(fieldIndex);
+}
+
+void setColumnReadOnly(QTableView& grid, int gridColumn, bool readOnly)
+{
+    if (auto* titled = qobject_cast<ColumnTitlesProxy*>(grid.model()))
+        titled->setColumnReadOnly(modelColumnAt(grid, gridColumn), readOnly);
+}
+
+bool isColumnReadOnly(const QTableView& grid, int gridColumn)
+{
+    const int column = modelColumnAt(grid, gridColumn);
+    if (auto* titled = qobject_cast<const ColumnTitlesProxy*>(grid.model()))
+        return titled->isColumnReadOnly(column);
+    return false;
 }
 
 int ColumnIndexByField(const QTableView& grid, QStringView fieldName)

@@ -20,6 +20,10 @@ Field* columnField(const QTableView& grid, int gridColumn);
 // The number of columns the grid shows.
 int gridColumnCount(const QTableView& grid);
 
+// A read-only column is shown but never edited in this grid, whatever its field allows.
+void setColumnReadOnly(QTableView& grid, int gridColumn, bool readOnly = true);
+bool isColumnReadOnly(const QTableView& grid, int gridColumn);
+
 // The first of the grid's columns that shows the field; 0 when none does.
 int ColumnIndexByField(const QTableView& grid, QStringView fieldName);
 

@@ -1,0 +1,383 @@
+#include "grid_kit_fixture.h"
+
+#include "grid/apply_to_selection.h"
+#include "grid/combo_change.h"
+#include "grid/fit_grid_columns.h"
+#include "grid/grid_selection.h"
+#include "grid/sort_by_field.h"
+
+#include "dataset/dataset_error.h"
+#include "texts/lookup_lists.h"
+
+#include <QHeaderView>
+
+namespace kvr::test {
+namespace {
+
+QString text(const QVariant& value)
+{
+    return value.toString();
+}
+
+// ---- copying a chosen value to the selection ----------------------------------------------
+
+TEST_F(GridKitTest, AComboValueReachesTheSelectedRowsOnlyWhenSeveralAreSelected)
+{
+    QTableView& grid = addGrid(QStringLiteral("DBGrid15"), u"DataSource_Ingressi",
+                               {QStringLiteral("_ID"), QStringLiteral("_AttSirIngresso")});
+    Table& inputs = dm.CDSet_Ingressi;
+    Field& siren = inputs.fieldByName(u"_AttSirIngresso");
+    const QStringList& sirens = lookupLists().SirenTexts;
+    for (int row = 1; row <= 5; ++row) {
+        inputs.setRecNo(row);
+        storeChoice(siren, sirens[0]);
+        inputs.post();
+    }
+
+    // One selected row, even another than the current one, is no selection to copy to.
+    select(grid, inputs, 2, {3});
+    storeChoice(siren, sirens[1]);
+    DBComboBoxChange({siren, 1, false}, changeWindow());
+    EXPECT_EQ(text(valueAt(inputs, 2, "_AttSirIngresso")), sirens[1]);
+    EXPECT_EQ(text(valueAt(inputs, 3, "_AttSirIngresso")), sirens[0]);
+
+    // The current row need not be selected: it joins the selection.
+    select(grid, inputs, 1, {3, 5});
+    storeChoice(siren, sirens[2]);
+    DBComboBoxChange({siren, 2, false}, changeWindow());
+    for (const int row : {1, 3, 5})
+        EXPECT_EQ(text(valueAt(inputs, row, "_AttSirIngresso")), sirens[2]) << row;
+    EXPECT_EQ(text(valueAt(inputs, 2, "_AttSirIngresso")), sirens[1]);
+    EXPECT_EQ(text(valueAt(inputs, 4, "_AttSirIngresso")), sirens[0]);
+    EXPECT_EQ(inputs.recNo(), 1);
+    EXPECT_FALSE(inputs.isEditing());
+    EXPECT_EQ(selectedRows(grid), (QList<int>{0, 2, 4}));
+}
+
+TEST_F(GridKitTest, AVocabularyWordAndItsIdChangeTogetherOnEverySelectedRow)
+{
+    struct Case
+    {
+        const char* grid;
+        const char16_t* dataSource;
+        Table& table;
+    };
+    const Case cases[] = {{"DBGrid10", u"DataSource_Ingressi", dm.CDSet_Ingressi},
+                          {"DBGrid16", u"DataSource_Uscite", dm.CDSet_Uscite}};
+    const int item = 40; // a word the panel has a recording for
+    const QString word = lookupLists().VocabularyList[item];
+    ASSERT_FALSE(word.isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        QTableView& grid = addGrid(QString::fromLatin1(c.grid), c.dataSource,
+                                   {QStringLiteral("_ID"), QStringLiteral("_Msg2")});
+        const QVariant untouchedWord = valueAt(c.table, 2, "_Msg2");
+        const QVariant untouchedId = valueAt(c.table, 2, "_IMsg2");
+        select(grid, c.table, 1, {1, 3, 4});
+        storeChoice(c.table.fieldByName(u"_Msg2"), word);
+        DBComboBoxChange({c.table.fieldByName(u"_Msg2"), item, false}, changeWindow());
+        for (const int row : {1, 3, 4}) {
+            EXPECT_EQ(text(valueAt(c.table, row, "_Msg2")), word) << row;
+            EXPECT_EQ(valueAt(c.table, row, "_IMsg2").toInt(), item) << row;
+        }
+        EXPECT_EQ(valueAt(c.table, 2, "_Msg2"), untouchedWord);
+        EXPECT_EQ(valueAt(c.table, 2, "_IMsg2"), untouchedId);
+        EXPECT_FALSE(c.table.isEditing());
+    }
+}
+
+TEST_F(GridKitTest, AWordChangedWhileTheListIsOpenIsNotCopied)
+{
+    QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
+                               {QStringLiteral("_ID"), QStringLiteral("_Msg1")});
+    Table& inputs = dm.CDSet_Ingressi;
+    const QVariant otherWord = valueAt(inputs, 2, "_Msg1");
+    select(grid, inputs, 1, {1, 2});
+    storeChoice(inputs.fieldByName(u"_Msg1"), QStringLiteral("PORTA"));
+    DBComboBoxChange({inputs.fieldByName(u"_Msg1"), 3, true}, changeWindow());
+    EXPECT_EQ(valueAt(inputs, 2, "_Msg1"), otherWord);
+    EXPECT_NE(inputs.fieldByName(u"_IMsg1").asInteger(), 3);
+}
+
+TEST_F(GridKitTest, OnlyTheArmingFunctionsEnableThePartialsOfTheCurrentAndSelectedInputs)
+{
+    QTableView& grid = addGrid(QStringLiteral("DBGrid15"), u"DataSource_Ingressi",
+                               {QStringLiteral("_ID"), QStringLiteral("_FuncIngresso")});
+    Table& inputs = dm.CDSet_Ingressi;
+    Field& function = inputs.fieldByName(u"_FuncIngresso");
+    const LookupLists& lists = lookupLists();
+    const struct
+    {
+        const char* code;
+        bool armsPartials;
+    } cases[] = {{"O", true}, {"A", false}, {"Z", true}, {"-", false}, {"Y", true}, {"T", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString chosen = textOfCode(lists.InputFunctionTexts, lists.InputFunctionCodes,
+                                          QString::fromLatin1(c.code));
+        const QVariant untouched = valueAt(inputs, 2, "_FuncIngresso");
+        select(grid, inputs, 1, {3, 4});
+        storeChoice(function, chosen);
+        DBComboBoxChange(
+            {function, static_cast<int>(lists.InputFunctionTexts.indexOf(chosen)), false},
+            changeWindow());
+        for (const int row : {1, 3, 4}) {
+            EXPECT_EQ(text(valueAt(inputs, row, "_FuncIngresso")), chosen) << row;
+            EXPECT_EQ(valueAt(inputs, row, "_EnablePzX").toBool(), c.armsPartials) << row;
+        }
+        EXPECT_EQ(valueAt(inputs, 2, "_FuncIngresso"), untouched);
+    }
+}
+
+TEST_F(GridKitTest, TheRadioTypeWarnsOncePerChangeAndIsStillStored)
+{
+    EXPECT_EQ(radioInputWarning(),
+              QStringLiteral("Attenzione!! assicurarsi di avere gi\u00e0 effettuato\r\n"
+                             "l\"acquisizione dei dispositivi Radio"));
+    QTableView& grid = addGrid(QStringLiteral("DBGrid15"), u"DataSource_Ingressi",
+                               {QStringLiteral("_ID"), QStringLiteral("_TipoIngresso")});
+    Table& inputs = dm.CDSet_Ingressi;
+    Field& type = inputs.fieldByName(u"_TipoIngresso");
+    const QStringList& types = lookupLists().BalanceTexts16;
+
+    select(grid, inputs, 1, {1, 2});
+    storeChoice(type, types[3]);
+    DBComboBoxChange({type, 3, false}, changeWindow());
+    EXPECT_EQ(warnings, QStringList{radioInputWarning()});
+    EXPECT_EQ(text(valueAt(inputs, 1, "_TipoIngresso")), types[3]);
+    EXPECT_EQ(text(valueAt(inputs, 2, "_TipoIngresso")), types[3]);
+
+    storeChoice(type, types[8]);
+    DBComboBoxChange({type, 8, false}, changeWindow());
+    EXPECT_EQ(warnings.size(), 1) << "no radio, no warning";
+    EXPECT_EQ(text(valueAt(inputs, 2, "_TipoIngresso")), types[8]);
+}
+
+TEST_F(GridKitTest, ThePilotFunctionAloneLetsAnOutputCallPhones)
+{
+    addGrid(QStringLiteral("DBGrid27"), u"DataSource_Uscite",
+            {QStringLiteral("_ID"), QStringLiteral("_FunzioneUscita")});
+    Table& outputs = dm.CDSet_Uscite;
+    Field& function = outputs.fieldByName(u"_FunzioneUscita");
+    const LookupLists& lists = lookupLists();
+    const QString pilot =
+        textOfCode(lists.OutputFunctionTexts1, lists.OutputFunctionCodes1, QStringLiteral("P"));
+    outputs.setRecNo(2);
+    for (const bool choosePilot : {true, false}) {
+        const QString chosen = choosePilot ? pilot : lists.OutputFunctionTexts1.first();
+        storeChoice(function, chosen);
+        DBComboBoxChange({function, 0, false}, changeWindow());
+        EXPECT_EQ(outputs.fieldByName(u"_EnableAssociaTelx").asBoolean(), choosePilot)
+            << chosen.toStdString();
+        EXPECT_FALSE(outputs.isEditing());
+    }
+}
+
+TEST_F(GridKitTest, APartialOrGroupWordTakesItsIdOnTheCurrentRowOnly)
+{
+    for (Table* table : {&dm.CDSet_Parziali, &dm.CDSet_Group}) {
+        SCOPED_TRACE(table->name().toStdString());
+        table->setRecNo(2);
+        storeChoice(table->fieldByName(u"_Msg1"), QStringLiteral("ZONA"));
+        DBComboBoxChange({table->fieldByName(u"_Msg1"), 12, false}, changeWindow());
+        EXPECT_EQ(valueAt(*table, 2, "_IMsg1").toInt(), 12);
+        EXPECT_NE(valueAt(*table, 1, "_IMsg1").toInt(), 12);
+        EXPECT_FALSE(table->isEditing());
+    }
+}
+
+TEST_F(GridKitTest, ContactIdCodesAreCopiedOverTheirOwnGrid)
+{
+    QTableView& grid = addGrid(QStringLiteral("DBGrid39"), u"DataSource_Utenti",
+                               {QStringLiteral("_ID"), QStringLiteral("_FPT_Ins")});
+    Table& users = dm.CDSet_Utenti;
+    select(grid, users, 1, {1, 2});
+    storeChoice(users.fieldByName(u"_FPT_Ins"), QStringLiteral("4A"));
+    DBComboBoxIDCChange({users.fieldByName(u"_FPT_Ins"), 0, false}, changeWindow());
+    EXPECT_EQ(text(valueAt(users, 2, "_FPT_Ins")), QStringLiteral("4A"));
+
+    const QVariant otherName = valueAt(users, 2, "_Nome");
+    storeChoice(users.fieldByName(u"_Nome"), QStringLiteral("MARIO"));
+    DBComboBoxIDCChange({users.fieldByName(u"_Nome"), 0, false}, changeWindow());
+    EXPECT_EQ(valueAt(users, 2, "_Nome"), otherName) << "not a code combo: nothing is copied";
+}
+
+// ---- Boolean cells --------------------------------------------------------------------------
+
+class BooleanCellTest : public GridKitTest
+{
+protected:
+    void SetUp() override
+    {
+        GridKitTest::SetUp();
+        grid = &addGrid(QStringLiteral("DBGrid26"), u"DataSource_Ingressi",
+                        {QStringLiteral("_ID"), QStringLiteral("_Pz1"), QStringLiteral("_Test")});
+        // Rows 1 to 4: partials enabled on 1, 3 and 4, no partial and no test set.
+        for (int row = 1; row <= 4; ++row) {
+            inputs.setRecNo(row);
+            inputs.edit();
+            inputs.fieldByName(u"_EnablePzX").setAsBoolean(row != 2);
+            inputs.fieldByName(u"_Pz1").setAsBoolean(false);
+            inputs.fieldByName(u"_Test").setAsBoolean(false);
+            inputs.post();
+        }
+    }
+
+    QList<bool> column(const char* field) const
+    {
+        QList<bool> values;
+        for (int row = 1; row <= 4; ++row)
+            values << valueAt(inputs, row, field).toBool();
+        return values;
+    }
+
+    Table& inputs = dm.CDSet_Ingressi;
+    Field& partial = inputs.fieldByName(u"_Pz1");
+    Field& test = inputs.fieldByName(u"_Test");
+    Field& guard = inputs.fieldByName(u"_EnablePzX");
+    QTableView* grid = nullptr;
+};
+
+TEST_F(BooleanCellTest, AClickInvertsTheFieldOnTheCurrentAndEverySelectedRow)
+{
+    select(*grid, inputs, 1, {2, 3});
+    ToggleBooleanCell(test, *grid);
+    EXPECT_EQ(column("_Test"), (QList<bool>{true, true, true, false}));
+    ToggleBooleanCell(test, *grid);
+    EXPECT_EQ(column("_Test"), (QList<bool>{false, false, false, false}));
+    EXPECT_EQ(inputs.recNo(), 1);
+}
+
+TEST_F(BooleanCellTest, AGuardKeepsTheValueFromRowsItDoesNotAllow)
+{
+    select(*grid, inputs, 1, {1, 2, 4});
+    ToggleBooleanCell(partial, *grid, &guard);
+    EXPECT_EQ(column("_Pz1"), (QList<bool>{true, false, false, true}));
+
+    select(*grid, inputs, 2, {2, 3});
+    ToggleBooleanCell(partial, *grid, &guard);
+    EXPECT_EQ(column("_Pz1"), (QList<bool>{true, false, false, true}))
+        << "a click on a row its guard does not allow changes nothing";
+}
+
+TEST_F(BooleanCellTest, ARowThatRefusesTheValueIsNamedAndTheGridStaysUsable)
+{
+    test.setOnChange([](Field& field) {
+        if (field.dataSet().recNo() == 3)
+            throw DatasetError(QStringLiteral("valore non ammesso"));
+    });
+    select(*grid, inputs, 1, {1, 2, 3, 4});
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 2),
+                                            QItemSelectionModel::NoUpdate);
+    try {
+        ToggleBooleanCell(test, *grid);
+        FAIL() << "the third row refuses";
+    } catch (const DatasetError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Riga 3: valore non ammesso"));
+    }
+    EXPECT_EQ(column("_Test"), (QList<bool>{true, true, false, false}))
+        << "rows before the failure keep the value, the rest are not visited";
+    EXPECT_FALSE(inputs.isEditing());
+    EXPECT_FALSE(inputs.controlsDisabled());
+    EXPECT_EQ(inputs.recNo(), 1);
+    EXPECT_EQ(grid->model()->rowCount(), inputs.recordCount());
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 2)) << "the current cell is back";
+    EXPECT_EQ(selectedRows(*grid), (QList<int>{0, 1, 2, 3})) << "the selection is kept";
+
+    test.setOnChange(nullptr);
+    ToggleBooleanCell(test, *grid);
+    ToggleBooleanCell(test, *grid);
+    EXPECT_EQ(column("_Test"), (QList<bool>{true, true, true, true})) << "and works again";
+}
+
+TEST_F(BooleanCellTest, AnIntegerCopyKeepsTheSelectionThroughTheSuspendedControls)
+{
+    select(*grid, inputs, 2, {2, 4});
+    inputs.edit();
+    inputs.fieldByName(u"_ImpulsiIngresso").setAsInteger(9);
+    inputs.post();
+    ApplyIntegerToSelection(inputs.fieldByName(u"_ImpulsiIngresso"), *grid);
+    EXPECT_EQ(valueAt(inputs, 4, "_ImpulsiIngresso").toInt(), 9);
+    EXPECT_NE(valueAt(inputs, 3, "_ImpulsiIngresso").toInt(), 9);
+    EXPECT_EQ(selectedRows(*grid), (QList<int>{1, 3}));
+    EXPECT_EQ(inputs.recNo(), 2);
+}
+
+TEST_F(BooleanCellTest, ALookupValueReachesOnlySelectedRowsWithPartials)
+{
+    Field& user = inputs.fieldByName(u"_LinkUser");
+    const QString name = text(valueAt(dm.CDSet_Utenti, 3, "_Nome"));
+    ASSERT_NE(text(valueAt(inputs, 2, "_LinkUser")), name);
+    select(*grid, inputs, 1, {1, 2, 3});
+    inputs.edit();
+    user.setAsString(name);
+    ApplyLookupToSelection(user, *grid);
+    EXPECT_EQ(text(valueAt(inputs, 1, "_LinkUser")), name);
+    EXPECT_NE(text(valueAt(inputs, 2, "_LinkUser")), name) << "no partials there";
+    EXPECT_EQ(text(valueAt(inputs, 3, "_LinkUser")), name);
+    EXPECT_FALSE(inputs.isEditing());
+}
+
+// ---- ordering and fitting -------------------------------------------------------------------
+
+TEST_F(GridKitTest, SortingOneFieldGoesAscendingThenDescendingThenAscending)
+{
+    Table& inputs = dm.CDSet_Ingressi;
+    const auto firstName = [&] { return text(valueAt(inputs, 1, "_Nome")); };
+    const auto lastName = [&] { return text(valueAt(inputs, inputs.recordCount(), "_Nome")); };
+    const char* expected[] = {"_Nome__IdxA", "_Nome__IdxD", "_Nome__IdxA"};
+    for (const char* index : expected) {
+        ASSERT_TRUE(SortByField(inputs, QStringLiteral("_Nome")));
+        EXPECT_EQ(inputs.indexName(), QString::fromLatin1(index));
+        const bool ascending = QByteArray(index).endsWith('A');
+        EXPECT_EQ(firstName() < lastName(), ascending) << index;
+    }
+}
+
+TEST_F(GridKitTest, SortingRefusesFieldsItCannotOrder)
+{
+    Table& installations = dm.CDSet_Kelvaro;
+    for (const char* field : {"_NoSuchField", "_Nota" /* memo */, "_Messaggi" /* nested */}) {
+        EXPECT_FALSE(SortByField(installations, QString::fromLatin1(field))) << field;
+        EXPECT_TRUE(installations.indexName().isEmpty()) << field;
+    }
+}
+
+TEST_F(GridKitTest, ColumnsShareTheFreeWidthAndNeverShrinkBelowTheirTag)
+{
+    QTableView& grid =
+        addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
+                {QStringLiteral("_ID"), QStringLiteral("_Nome"), QStringLiteral("_Msg1")});
+    Table& inputs = dm.CDSet_Ingressi;
+    inputs.fieldByName(u"_ID").setTag(0);
+    inputs.fieldByName(u"_Nome").setTag(16);
+    inputs.fieldByName(u"_Msg1").setTag(16);
+    window.show();
+    QHeaderView& header = *grid.horizontalHeader();
+    // Qt's own floor for a column, wider than the tags, is out of the way.
+    header.setMinimumSectionSize(1);
+    const auto widths = [&] {
+        QList<int> result;
+        for (int column = 0; column < 3; ++column)
+            result << header.sectionSize(header.logicalIndex(column));
+        return result;
+    };
+    const struct
+    {
+        int gridWidth;
+        QList<int> before;
+    } cases[] = {{600, {50, 100, 101}}, {200, {50, 300, 40}}, {60, {50, 100, 100}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gridWidth);
+        grid.resize(c.gridWidth, 300);
+        for (int column = 0; column < 3; ++column)
+            header.resizeSection(header.logicalIndex(column), c.before[column]);
+        const int free = grid.viewport()->width() - (c.before[0] + c.before[1] + c.before[2]);
+        FitGridColumns(grid);
+        EXPECT_EQ(widths(), (QList<int>{c.before[0], std::max(c.before[1] + free / 2, 16),
+                                        std::max(c.before[2] + free / 2, 16)}));
+    }
+}
+
+} // namespace
+} // namespace kvr::test

@@ -1,0 +1,488 @@
+#include "engine/link_state.h"
+#include "fields/field_check_box.h"
+#include "fields/field_radio_group.h"
+#include "grid/grid_cell_delegate.h"
+#include "grid/grid_fields.h"
+#include "grid/mouse_over_tracker.h"
+#include "main/main_window.h"
+#include "main/main_window_dialogs.h"
+#include "main/page_tab_widget.h"
+#include "support/new_installation_fixture.h"
+
+#include "dataset/data_source.h"
+#include "dataset/field.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kvr {
+namespace {
+
+struct NoDialogs : MainWindowDialogs
+{
+    bool askWarningYesNo(const QString&) override { return false; }
+    CsvExportDialogs csvExport() override { return {}; }
+};
+
+QStringList numbered(const QString& text, int first, int last)
+{
+    QStringList texts;
+    for (int number = first; number <= last; ++number)
+        texts << text + QString::number(number);
+    return texts;
+}
+
+QStringList shownFields(const QTableView& grid)
+{
+    QStringList fields;
+    for (int column = 0; column < gridColumnCount(grid); ++column) {
+        const Field* field = columnField(grid, column);
+        fields << (field ? field->fieldName() : QStringLiteral("(none)"));
+    }
+    return fields;
+}
+
+// The shown columns' sections in the order the user sees them.
+QList<int> shownSections(const QTableView& grid)
+{
+    const QHeaderView& header = *grid.horizontalHeader();
+    QList<int> sections;
+    for (int visual = 0; visual < header.count(); ++visual)
+        if (!header.isSectionHidden(header.logicalIndex(visual)))
+            sections << header.logicalIndex(visual);
+    return sections;
+}
+
+QStringList shownTitles(const QTableView& grid)
+{
+    QStringList titles;
+    for (const int section : shownSections(grid))
+        titles << grid.model()->headerData(section, Qt::Horizontal).toString();
+    return titles;
+}
+
+// The window as the program builds it: before the catalogue, then bound to it; then a GORM
+// installation is created, as the registry does after start.
+class PageGridsTest : public test::NewInstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        NewInstallationTest::SetUp();
+        window.showPages(dm);
+        dm.AddDataSet(test::Gorm);
+    }
+
+    template <typename T> T& child(const QString& name)
+    {
+        T* found = window.findChild<T*>(name);
+        if (!found)
+            throw std::runtime_error(name.toStdString());
+        return *found;
+    }
+    QTableView& grid(const QString& name) { return child<QTableView>(name); }
+    QWidget& sheet(const QString& name) { return child<QWidget>(name); }
+
+    // Brings a tab sheet to the front, with the sub-page control it belongs to.
+    void showSheet(const QString& name)
+    {
+        QWidget* page = &sheet(name);
+        for (QWidget* widget = page; widget != nullptr; widget = widget->parentWidget()) {
+            QWidget* stack = widget->parentWidget();
+            if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
+                pages->setCurrentWidget(widget);
+        }
+        QApplication::processEvents();
+    }
+
+    void showWindow(int width, int height)
+    {
+        window.resize(width, height);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    Field& parameter(const char* name)
+    {
+        return dm.CDSet_ParVari.fieldByName(QString::fromLatin1(name));
+    }
+
+    LinkState link;
+    NoDialogs dialogs;
+    TForm6 window{link, {}, dialogs};
+};
+
+struct GridCase
+{
+    QString grid;
+    QString sheet;
+    QStringList fields;
+    QStringList titles;
+};
+
+TEST_F(PageGridsTest, GridsStandOnTheirSheetsShowingTheirFieldsUnderTheirTitles)
+{
+    const QString number = QStringLiteral("N°");
+    const QStringList partials = numbered(QStringLiteral("PARZIALI "), 1, 8);
+    const QStringList phones = numbered(QStringLiteral("TELEFONO "), 1, 8);
+    const GridCase cases[] = {
+        {"DBGrid6", "TabSheet4",
+         QStringList{"_ID", "_Nome", "_Codice", "_TipolUtenti"} + numbered("_Pz", 1, 8) +
+             numbered("_Grp", 1, 4),
+         QStringList{number, "NOME UTENTE", "CODICE", "PRIVILEGI"} + partials +
+             numbered(QStringLiteral("GRUPPO "), 1, 4)},
+        {"DBGrid15",
+         "TabSheet16",
+         {"_ID", "_Nome", "_FuncIngresso", "_TipoIngresso", "_AttSirIngresso", "_TimeInIngresso",
+          "_ImpulsiIngresso", "_BuzzTast", "_Test", "_BloccoEx", "_AutoEx", "_TipoNc",
+          "_Reinclusion"},
+         {number, "ETICHETTA", "FUNZIONI", "TIPO", "ABILITA SIRENE", "TEMPO INGRESSO",
+          "IMPULSI ALLARME", "BUZZER", "TEST", "BLOCCO ESCLUSIONE", "AUTO ESCLUSIONE",
+          QStringLiteral("POLARITà"), "REINCLUSIONE"}},
+        {"DBGrid26", "TabSheet18",
+         QStringList{"_ID", "_Nome"} + numbered("_Pz", 1, 8) + QStringList{"_LinkUser"},
+         QStringList{number, "ETICHETTA"} + partials + QStringList{"UTENTI ASSOCIATI"}},
+        {"DBGrid3",
+         "TabSheet29",
+         {"_ID", "_Nome", "_Tel", "_ConfermaRisposta", "_AccessoDiretto", "_ResetAutomatico",
+          "_TelProg"},
+         {number, "ETICHETTA", "NUMERI", "CONFERMA RISPOSTA", "ACCESSO DIRETTO MENU",
+          "RESET CODA CHIAMATE", "TEL PROG."}},
+        // The exclusion flags keep the blank titles of the grid until the periods name them.
+        {"DBGrid34", "TabSheet13",
+         QStringList{"_ID", "_Nome", "_Ora"} + numbered("_DataEscusione", 1, 8),
+         QStringList{number, "TIMER", "ORA"} + QStringList(8, QStringLiteral(" "))},
+        {"DBGrid31", "TabSheet24",
+         QStringList{"_ID", "_Nome", "_CodiceIDC"} + numbered("_Tel", 1, 8),
+         QStringList{number, "EVENTI", "CODICE IDC"} + phones},
+        // Each title stands over the field it names: the events over their names, phone k over
+        // its own column.
+        {"DBGrid32", "TabSheet11", QStringList{"_ID", "_Nome"} + numbered("_Tel", 1, 8),
+         QStringList{number, "EVENTO"} + phones},
+        {"DBGrid28", "TabSheet26", QStringList{"_Nome"} + numbered("_Led", 1, 4),
+         QStringList{"PRESA"} + numbered(QStringLiteral("LED "), 1, 4)},
+        {"DBGrid20", "TabSheet2", {"_ID", "_Nome"}, {number, "INGRESSI ASSOCIATI"}},
+    };
+    for (const GridCase& expected : cases) {
+        SCOPED_TRACE(expected.grid.toStdString());
+        const QTableView& shown = grid(expected.grid);
+        EXPECT_TRUE(sheet(expected.sheet).isAncestorOf(&shown));
+        EXPECT_EQ(shownFields(shown), expected.fields);
+        EXPECT_EQ(shownTitles(shown), expected.titles);
+    }
+}
+
+TEST_F(PageGridsTest, EveryPageGridIsBoundAndColouredLikeTheOthers)
+{
+    int pageGrids = 0;
+    for (int number = 2; number <= 44; ++number) {
+        const QString name = QStringLiteral("DBGrid%1").arg(number);
+        SCOPED_TRACE(name.toStdString());
+        const QTableView& shown = grid(name);
+        ++pageGrids;
+        ASSERT_NE(gridDataSource(shown), nullptr);
+        EXPECT_GE(gridColumnCount(shown), 2);
+        EXPECT_FALSE(shownFields(shown).contains(QStringLiteral("(none)")));
+        EXPECT_NE(qobject_cast<GridCellDelegate*>(shown.itemDelegate()), nullptr);
+    }
+    EXPECT_EQ(pageGrids, 43);
+}
+
+TEST_F(PageGridsTest, FittingKeepsEveryColumnButTheFirstAtLeastSixteenPixelsWide)
+{
+    const auto tagsOf = [this](const QString& name) {
+        QList<int> tags;
+        const QTableView& shown = grid(name);
+        for (int column = 0; column < gridColumnCount(shown); ++column)
+            tags << columnField(shown, column)->tag();
+        return tags;
+    };
+    EXPECT_EQ(tagsOf("DBGrid15"), QList<int>{0} + QList<int>(12, 16));
+    EXPECT_EQ(tagsOf("DBGrid28"), QList<int>{0} + QList<int>(4, 16));
+    // The vocabulary and the adaptation keep the widths their columns have.
+    EXPECT_EQ(tagsOf("DBGrid43"), QList<int>(2, 0));
+    EXPECT_EQ(tagsOf("DBGrid44"), QList<int>(3, 0));
+
+    window.setEventLogSource(dm.dataSource(u"DataSource_Log"));
+    EXPECT_EQ(tagsOf("DBGrid1"), QList<int>{0} + QList<int>(6, 16));
+}
+
+TEST_F(PageGridsTest, GridsShowTheInstallationsRowsAndFollowTheirParentRow)
+{
+    const QTableView& inputs = grid("DBGrid15");
+    ASSERT_GT(dm.CDSet_Ingressi.recordCount(), 0);
+    EXPECT_EQ(inputs.model()->rowCount(), dm.CDSet_Ingressi.recordCount());
+    EXPECT_EQ(grid("DBGrid6").model()->rowCount(), dm.CDSet_Utenti.recordCount());
+    const QModelIndex firstName = inputs.model()->index(0, shownSections(inputs).at(1));
+    EXPECT_EQ(firstName.data().toString(), QStringLiteral("ZONA 1"));
+
+    // A timer of the first day is marked; picking the second day in the days grid shows that
+    // day's timers, picking the first again shows the mark.
+    QTableView& days = grid("DBGrid33");
+    const QTableView& timers = grid("DBGrid34");
+    const int timerName = shownSections(timers).at(1);
+    ASSERT_GE(days.model()->rowCount(), 2);
+    days.setCurrentIndex(days.model()->index(0, shownSections(days).at(1)));
+    dm.CDSet_Time_Timers.first();
+    dm.CDSet_Time_Timers.edit();
+    dm.CDSet_Time_Timers.fieldByName(u"_Nome").setValue(QStringLiteral("SEGNATO"));
+    dm.CDSet_Time_Timers.post();
+    ASSERT_EQ(timers.model()->index(0, timerName).data().toString(), QStringLiteral("SEGNATO"));
+
+    days.setCurrentIndex(days.model()->index(1, shownSections(days).at(1)));
+    EXPECT_EQ(timers.model()->rowCount(), dm.CDSet_Time_Timers.recordCount());
+    EXPECT_NE(timers.model()->index(0, timerName).data().toString(), QStringLiteral("SEGNATO"));
+
+    days.setCurrentIndex(days.model()->index(0, shownSections(days).at(1)));
+    EXPECT_EQ(timers.model()->index(0, timerName).data().toString(), QStringLiteral("SEGNATO"));
+}
+
+struct SelectionCase
+{
+    QString grid;
+    QAbstractItemView::SelectionMode mode;
+    QAbstractItemView::SelectionBehavior behaviour;
+};
+
+TEST_F(PageGridsTest, GridsSelectRowsAndCellsAsTheirPagesNeed)
+{
+    const SelectionCase cases[] = {
+        {"DBGrid6", QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows},
+        {"DBGrid15", QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows},
+        {"DBGrid43", QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows},
+        {"DBGrid19", QAbstractItemView::SingleSelection, QAbstractItemView::SelectRows},
+        {"DBGrid33", QAbstractItemView::SingleSelection, QAbstractItemView::SelectRows},
+        {"DBGrid30", QAbstractItemView::SingleSelection, QAbstractItemView::SelectItems},
+        {"DBGrid9", QAbstractItemView::SingleSelection, QAbstractItemView::SelectItems},
+    };
+    for (const SelectionCase& expected : cases) {
+        SCOPED_TRACE(expected.grid.toStdString());
+        EXPECT_EQ(grid(expected.grid).selectionMode(), expected.mode);
+        EXPECT_EQ(grid(expected.grid).selectionBehavior(), expected.behaviour);
+    }
+}
+
+TEST_F(PageGridsTest, ReadOnlyGridsAndColumnsRefuseEditing)
+{
+    const QTableView& inputsToAdd = grid("DBGrid5");
+    for (int column = 0; column < gridColumnCount(inputsToAdd); ++column)
+        EXPECT_TRUE(isColumnReadOnly(inputsToAdd, column)) << column;
+    const QModelIndex name = inputsToAdd.model()->index(0, shownSections(inputsToAdd).at(1));
+    EXPECT_FALSE(name.flags() & Qt::ItemIsEditable);
+
+    const QTableView& leds = grid("DBGrid28");
+    EXPECT_TRUE(isColumnReadOnly(leds, 0));
+    EXPECT_FALSE(isColumnReadOnly(leds, 1));
+
+    const QTableView& inputs = grid("DBGrid15");
+    for (int column = 0; column < gridColumnCount(inputs); ++column)
+        EXPECT_FALSE(isColumnReadOnly(inputs, column)) << column;
+}
+
+TEST_F(PageGridsTest, HiddenInputsGridHasNeitherTitlesNorWidth)
+{
+    showWindow(1000, 700);
+    showSheet("TabSheet7");
+    const QTableView& hiddenInputs = grid("DBGrid8");
+    EXPECT_TRUE(hiddenInputs.horizontalHeader()->isHidden());
+    EXPECT_EQ(hiddenInputs.width(), 0);
+    EXPECT_GT(grid("DBGrid5").width(), 0);
+}
+
+TEST_F(PageGridsTest, PhoneBookLeavesTheTabKeyToTheWindow)
+{
+    EXPECT_FALSE(grid("DBGrid3").tabKeyNavigation());
+    EXPECT_TRUE(grid("DBGrid30").tabKeyNavigation());
+}
+
+TEST_F(PageGridsTest, InputsAndDaysOpenTheirPopUpMenus)
+{
+    showWindow(1000, 700);
+    const std::pair<const char*, QMenu*> cases[] = {{"DBGrid15", window.popupMenu2()},
+                                                    {"DBGrid33", window.popupMenu3()}};
+    for (const auto& [name, menu] : cases) {
+        SCOPED_TRACE(name);
+        emit grid(name).customContextMenuRequested(QPoint(5, 5));
+        EXPECT_TRUE(menu->isVisible());
+        menu->hide();
+    }
+}
+
+TEST_F(PageGridsTest, ColumnsFitTheGridWhenTheWindowIsResizedAndWhenTheGridIsShown)
+{
+    const auto columnsWidth = [](const QTableView& shown) {
+        int total = 0;
+        for (const int section : shownSections(shown))
+            total += shown.horizontalHeader()->sectionSize(section);
+        return total;
+    };
+    // The free width is shared in whole pixels among the widened columns, so a few stay over.
+    const auto fits = [&columnsWidth](const QTableView& shown) {
+        const int free = shown.viewport()->width() - columnsWidth(shown);
+        return free >= 0 && free < gridColumnCount(shown);
+    };
+
+    showWindow(1200, 800);
+    showSheet("TabSheet16");
+    QTableView& inputs = grid("DBGrid15");
+    EXPECT_TRUE(fits(inputs)) << columnsWidth(inputs) << " in " << inputs.viewport()->width();
+
+    showWindow(300, 300);
+    QApplication::processEvents();
+    for (int column = 1; column < gridColumnCount(inputs); ++column)
+        EXPECT_GE(inputs.horizontalHeader()->sectionSize(shownSections(inputs).at(column)), 16)
+            << column;
+
+    // The Contact ID events were hidden while the window changed size.
+    showWindow(1100, 750);
+    showSheet("TabSheet24");
+    const QTableView& events = grid("DBGrid31");
+    EXPECT_TRUE(fits(events)) << columnsWidth(events) << " in " << events.viewport()->width();
+}
+
+TEST_F(PageGridsTest, WindowKnowsTheGridRowUnderTheMouse)
+{
+    showWindow(1000, 700);
+    showSheet("TabSheet16");
+    QTableView& inputs = grid("DBGrid15");
+    const QPoint secondRow(inputs.columnViewportPosition(1) + 2, inputs.rowViewportPosition(1) + 2);
+    QMouseEvent move(QEvent::MouseMove, secondRow, inputs.viewport()->mapToGlobal(secondRow),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(inputs.viewport(), &move);
+    EXPECT_EQ(window.mouseOver().grid(), &inputs);
+    EXPECT_EQ(window.mouseOver().row(), 2);
+}
+
+struct OnOffCase
+{
+    QString name;
+    QString sheet;
+    const char* field;
+};
+
+TEST_F(PageGridsTest, OnOffBoxesShowTheInstallationsParameters)
+{
+    const OnOffCase cases[] = {
+        {"DBCheckBox36", "TabSheet6", "_AccettaChiamate"},
+        {"DBCheckBox37", "TabSheet6", "_SquilloPassante"},
+        {"DBCheckBox38", "TabSheet6", "_VivaVoce"},
+        {"DBCheckBox10", "TabSheet6", "_VisualizzaZone"},
+        {"DBCheckBox9", "TabSheet12", "_IDC_RitardoRipristino"},
+    };
+    for (const OnOffCase& expected : cases) {
+        SCOPED_TRACE(expected.name.toStdString());
+        auto& box = child<FieldCheckBox>(expected.name);
+        EXPECT_TRUE(sheet(expected.sheet).isAncestorOf(&box));
+        EXPECT_EQ(&box.field(), &parameter(expected.field));
+        EXPECT_TRUE(box.isEnabled());
+
+        dm.CDSet_ParVari.edit();
+        parameter(expected.field).setValue(true);
+        dm.CDSet_ParVari.post();
+        EXPECT_TRUE(box.isChecked());
+        EXPECT_EQ(box.text(), QStringLiteral("ON"));
+    }
+    // The hands-free box waits in its group until a model with hands-free calls is opened.
+    EXPECT_TRUE(child<QGroupBox>("GroupBox37").isHidden());
+    EXPECT_TRUE(child<QGroupBox>("GroupBox37").isAncestorOf(&child<FieldCheckBox>("DBCheckBox38")));
+}
+
+TEST_F(PageGridsTest, CodeLengthWaitsHiddenBelowTheUsers)
+{
+    auto& codeLength = child<FieldRadioGroup>("DBRadioGroup1");
+    EXPECT_TRUE(sheet("TabSheet4").isAncestorOf(&codeLength));
+    EXPECT_TRUE(codeLength.isHidden());
+    EXPECT_EQ(codeLength.title(), QStringLiteral("LUNGHEZZA CODICI"));
+    EXPECT_EQ(&codeLength.field(), &parameter("_Spare2"));
+    QStringList items;
+    for (const QRadioButton* item : codeLength.findChildren<QRadioButton*>())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{"- - - - - - ", "- - - -"}));
+
+    dm.CDSet_ParVari.edit();
+    parameter("_Spare2").setValue(1);
+    dm.CDSet_ParVari.post();
+    EXPECT_EQ(codeLength.itemIndex(), 1);
+}
+
+struct GroupCase
+{
+    QString name;
+    QString sheet;
+    QString caption;
+    bool hiddenAtStart;
+};
+
+TEST_F(PageGridsTest, GroupsThatPanelModelsShapeStandOnTheirPages)
+{
+    const GroupCase cases[] = {
+        {"GroupBox70", "TabSheet16", "", true},
+        {"GroupBox37", "TabSheet6", "VIVAVOCE", true},
+        {"GroupBox55", "TabSheet14", "MANCANZA LINEA PSTN", false},
+        {"GroupBox45", "TabSheet22", "Chiamate VOCE", false},
+        {"GroupBox80", "TabSheet22", "Salto segreteria (NUMERO DI SQUILLI)", false},
+        {"GroupBox105", "TabSheet22", "Ampiezza DTMF su PSTN", false},
+        {"GroupBox104", "TabSheet12", "AMPIEZZA DTMF SU GSM", false},
+        // The associations of an output: at most one shows, once an output asks for it.
+        {"GroupBox10", "TabSheet2", "INGRESSI ASSOCCIATI", true},
+        {"GroupBox61", "TabSheet2", "UTENTI ASSOCIAZIONI", true},
+    };
+    for (const GroupCase& expected : cases) {
+        SCOPED_TRACE(expected.name.toStdString());
+        const auto& group = child<QGroupBox>(expected.name);
+        EXPECT_TRUE(sheet(expected.sheet).isAncestorOf(&group));
+        EXPECT_EQ(group.title(), expected.caption);
+        EXPECT_EQ(group.isHidden(), expected.hiddenAtStart);
+    }
+}
+
+TEST_F(PageGridsTest, HidingThePicturesSplitterLeavesTheInputsGridTheWholeSheet)
+{
+    showWindow(1000, 700);
+    showSheet("TabSheet16");
+    auto& splitter = child<QSplitter>("Splitter2");
+    auto& pictures = child<QGroupBox>("GroupBox70");
+    const QTableView& inputs = grid("DBGrid15");
+    EXPECT_TRUE(splitter.isAncestorOf(&pictures));
+    EXPECT_FALSE(splitter.isVisible());
+    EXPECT_TRUE(inputs.isVisible());
+    const int wholeHeight = inputs.height();
+
+    splitter.show();
+    pictures.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(pictures.isVisible());
+    EXPECT_LT(inputs.height(), wholeHeight);
+
+    splitter.hide();
+    pictures.hide();
+    QApplication::processEvents();
+    EXPECT_TRUE(inputs.isVisible());
+    EXPECT_EQ(inputs.height(), wholeHeight);
+}
+
+TEST_F(PageGridsTest, EverySplitterThePagesNameIsThere)
+{
+    for (const int number :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21, 23, 24, 25}) {
+        const QString name = QStringLiteral("Splitter%1").arg(number);
+        EXPECT_NE(window.findChild<QSplitter*>(name), nullptr) << name.toStdString();
+    }
+    // The outputs' sub-pages above, their associations below.
+    const auto& outputs = child<QSplitter>("Splitter13");
+    EXPECT_EQ(outputs.widget(0), &child<QGroupBox>("GroupBox24"));
+    EXPECT_EQ(outputs.widget(1), &child<QGroupBox>("GroupBox8"));
+}
+
+} // namespace
+} // namespace kvr

@@ -20,6 +20,14 @@ DataSource* gridDataSource(const QTableView& grid)
     return qobject_cast<DataSource*>(model);
 }
 
+Field* fieldOfIndex(const QTableView& grid, const QModelIndex& index)
+{
+    // The grid's proxies only retitle columns, so their column numbers are the data source's.
+    DataSource* source = gridDataSource(grid);
+    const int fieldIndex = source == nullptr ? -1 : source->fieldIndexOfColumn(index.column());
+    return fieldIndex < 0 ? nullptr : &source->table().field(fieldIndex);
+}
+
 int gridColumnCount(const QTableView& grid)
 {
     const QHeaderView& header = *grid.horizontalHeader();

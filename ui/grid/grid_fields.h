@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+class QModelIndex;
 class QTableView;
 
 namespace kvr {
@@ -16,6 +17,9 @@ DataSource* gridDataSource(const QTableView& grid);
 // The field a grid's column shows (columns as the user sees them, from 0); none for a column
 // without a field.
 Field* columnField(const QTableView& grid, int gridColumn);
+
+// The field a model index of the grid's model shows; none for a column without a field.
+Field* fieldOfIndex(const QTableView& grid, const QModelIndex& index);
 
 // The number of columns the grid shows.
 int gridColumnCount(const QTableView& grid);

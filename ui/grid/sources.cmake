@@ -1,7 +1,20 @@
 target_sources(kvr_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/apply_to_selection.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cell_combo_box.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/check_box_cell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/column_titles_proxy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/combo_cell_delegate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/combo_change.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/find_combo_item.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fit_drop_down_width.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fit_grid_columns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/grid_cell_delegate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid_fields.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid_columns.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/grid_refits.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/grid_selection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/grid_style.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mouse_over_tracker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/new_row_keys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sort_by_field.cpp
 )

@@ -1,5 +1,10 @@
 #include "main_window.h"
 
+#include "column_fitting.h"
+#include "page_controls.h"
+#include "page_grids.h"
+
+#include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
 
 #include "dataset/data_source.h"
@@ -145,6 +150,14 @@ void TForm6::setEventLogSource(DataSource& source)
          {"_ColorEvent", "_ID", "_Categoria1", "_IDEvento1", "_Arg1", "_DataOra1", "_Reading1"})
         columns.append({QString::fromLatin1(field), titles.value(columns.size())});
     showColumns(*DBGrid1_, source, columns);
+    setMinimumColumnWidths(*DBGrid1_);
+    FitGridColumns(*DBGrid1_);
+}
+
+void TForm6::showPages(TDM& dm)
+{
+    bindPageGrids(*this, dm);
+    addPageControls(*this, dm);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

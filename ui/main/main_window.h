@@ -25,13 +25,15 @@ namespace kvr {
 class DataSource;
 class Field;
 class MainWindowDialogs;
+class MouseOverTracker;
 class PageTabWidget;
+class TDM;
 class ToolBarHints;
 struct LinkState;
 
 // The main window: the pages of an installation's configuration with the actions, menus, tool
-// bars and status bar that start transfers to and from the panel. The pages' own grids and
-// controls are placed on its tab sheets by the page builders.
+// bars and status bar that start transfers to and from the panel. The window stands before the
+// catalogue does; its pages' grids and controls show the catalogue once showPages has run.
 class TForm6 : public QMainWindow, public LinkWindow
 {
     Q_OBJECT
@@ -57,6 +59,10 @@ public:
 
     // The event log shown by DBGrid1.
     void setEventLogSource(DataSource& source);
+    // Binds the pages' grids and controls to the catalogue's tables; once, after construction.
+    void showPages(TDM& dm);
+    // The grid row under the mouse, over every grid of the window.
+    const MouseOverTracker& mouseOver() const { return *mouseOver_; }
 
     QString statusBarPanelText(int panel) const;
     // What hovering a button of the main tool bar shows now; empty for nothing.
@@ -94,6 +100,7 @@ private:
     void buildClockControls();
     void buildTestPage();
     void buildEventsPage();
+    void watchGrids();
     void buildStatusBar();
     // Actions, menus and tool bars.
     void createActions();
@@ -126,6 +133,7 @@ private:
     QLabel* Image2_ = nullptr;
     QTableView* DBGrid1_ = nullptr;
     DataSource* eventLog_ = nullptr;
+    MouseOverTracker* mouseOver_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
     QMenu* PopupMenu2_ = nullptr;
     QMenu* PopupMenu3_ = nullptr;

@@ -2,11 +2,14 @@
 // itself drives, and the status bar.
 #include "main_window.h"
 
+#include "column_fitting.h"
 #include "main_window_images.h"
+#include "page_layout.h"
 #include "page_tab_widget.h"
 #include "tab_highlight.h"
 
 #include "grid/grid_style.h"
+#include "grid/mouse_over_tracker.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -146,6 +149,8 @@ void TForm6::buildPages()
     buildClockControls();
     buildTestPage();
     buildEventsPage();
+    buildPageLayouts(*this);
+    watchGrids();
 }
 
 void TForm6::buildSubPages()
@@ -157,7 +162,6 @@ void TForm6::buildSubPages()
         for (const SheetDef& sub : def.sheets)
             addSheet(*pages, sub);
         highlightActiveTab(*pages);
-        fill(*sheet, pages);
     }
     // The 4+2 codes are not offered by any panel model yet.
     findChild<QTabWidget*>(QStringLiteral("PageControl_FPT"))->setTabVisible(FourPlusTwoTab, false);
@@ -180,9 +184,6 @@ void TForm6::buildClockControls()
     for (QWidget* control : {static_cast<QWidget*>(Data_), static_cast<QWidget*>(ora_),
                              static_cast<QWidget*>(CheckBox1_), static_cast<QWidget*>(Label2_)})
         layout->addWidget(control);
-    auto* sheetLayout = new QVBoxLayout(page(ParametersPage));
-    sheetLayout->addWidget(GroupBox33);
-    sheetLayout->addStretch();
 }
 
 void TForm6::buildTestPage()
@@ -201,11 +202,24 @@ void TForm6::buildEventsPage()
     DBGrid1_ = new QTableView(sheet);
     DBGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     styleGrid(*DBGrid1_);
+    // The log holds what the panel reported; nobody types into it.
+    DBGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ActionToolBar11);
     layout->addWidget(DBGrid1_);
+}
+
+// Every grid of the window keeps its columns fitted to its width and tells the window which of
+// its rows is under the mouse.
+void TForm6::watchGrids()
+{
+    mouseOver_ = new MouseOverTracker(this);
+    for (QTableView* grid : findChildren<QTableView*>()) {
+        keepColumnsFitted(*grid);
+        mouseOver_->watch(*grid);
+    }
 }
 
 void TForm6::buildStatusBar()

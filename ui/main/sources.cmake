@@ -1,4 +1,5 @@
 target_sources(kvr_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/column_fitting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_export.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_filter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/link_icon_animation.cpp
@@ -7,6 +8,9 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/main_window_dialogs.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_images.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_controls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_grids.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_tab_widget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tab_highlight.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tool_bar_hints.cpp

@@ -1,99 +1,195 @@
 #include "registry_window.h"
 
-#include "datamodule/data_module.h"
-#include "grid/grid_columns.h"
-#include "grid/grid_style.h"
+#include "catalogue_export.h"
+#include "registry_images.h"
 
+#include "datamodule/data_module.h"
+#include "dataset/data_source.h"
+#include "fields/field_line_edit.h"
+#include "fields/field_memo.h"
+#include "grid/fit_grid_columns.h"
+#include "startup/wait_window.h"
+#include "texts/main_window_texts.h"
+
+#include <QAction>
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace kvr {
 
 namespace {
 
-// The columns the registry shows of each installation, with their titles.
-const QList<GridColumn> kColumns = {
-    {QStringLiteral("_NomeCliente"), QStringLiteral("Nome Cliente")},
-    {QStringLiteral("_TelTelegestione"), QStringLiteral("Telefono Telegestione")},
-    {QStringLiteral("_PswTeleGestione"), QStringLiteral("Password")},
-    {QStringLiteral("_IDCentrale"), QStringLiteral("ID")},
-    {QStringLiteral("_TipoCentrale"), QStringLiteral("Sistema")},
+const QString CreatingMessage = QStringLiteral("ATTENDERE\rCONFIGURAZIONE IN CORSO...");
+const QString DeletingMessage =
+    QStringLiteral("ATTENDERE\rEliminazione della Configurazione in corso...");
+
+// The wait window for as long as the work runs, also when the work fails.
+class WaitWhile
+{
+public:
+    WaitWhile(QWidget* owner, const QString& message) { MostraAttesa(owner, message); }
+    ~WaitWhile() { ChiudiAttesa(); }
+    WaitWhile(const WaitWhile&) = delete;
+    WaitWhile& operator=(const WaitWhile&) = delete;
 };
 
 } // namespace
 
 TForm_Anagrafica::TForm_Anagrafica(TDM& dm, const QString& caption, Commands commands,
                                    QWidget* parent)
-    : QDialog(parent), dm_(dm), commands_(std::move(commands))
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      dm_(dm), commands_(std::move(commands))
 {
     setObjectName(QStringLiteral("Form_Anagrafica"));
     setWindowTitle(caption);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    resize(665, 421);
+    setWindowIcon(registryImages().window);
 
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    styleGrid(*DBGrid1);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    showColumns(*DBGrid1, dm_.dataSource(u"DataSource_Vantor"), kColumns);
-
-    Button_Crea = new QPushButton(QStringLiteral("NUOVO"), this);
-    Button_Crea->setObjectName(QStringLiteral("Button_Crea"));
-    Button_Elimina = new QPushButton(QStringLiteral("CANCELLA"), this);
-    Button_Elimina->setObjectName(QStringLiteral("Button_Elimina"));
-    Button_Ok = new QPushButton(QStringLiteral("OK"), this);
-    Button_Ok->setObjectName(QStringLiteral("Button_Ok"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button_Ok);
-    buttons->addWidget(Button_Crea);
-    buttons->addWidget(Button_Elimina);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(DBGrid1);
-    layout->addLayout(buttons);
-
-    connect(Button_Crea, &QPushButton::clicked, this, [this] { commands_.askPanelModel(); });
-    connect(Button_Elimina, &QPushButton::clicked, this, [this] { Button_EliminaClick(); });
-    connect(Button_Ok, &QPushButton::clicked, this, [this] { Button_OkClick(); });
-    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { Button_OkClick(); });
-    updateButtons();
+    buildLayout();
+    setMinimumColumnWidths();
+    connectControls();
+    updateControls();
 }
 
-void TForm_Anagrafica::updateButtons()
+void TForm_Anagrafica::connectControls()
 {
-    const bool any = !dm_.CDSet_Kelvaro.isEmpty();
-    Button_Elimina->setEnabled(any);
-    Button_Ok->setEnabled(any);
+    connect(Button_Crea, &QPushButton::clicked, this, &TForm_Anagrafica::Button_CreaClick);
+    connect(Button_Elimina, &QPushButton::clicked, this, &TForm_Anagrafica::Button_EliminaClick);
+    connect(Button_Ok, &QPushButton::clicked, this, &TForm_Anagrafica::Button_OkClick);
+    connect(Action1, &QAction::triggered, this, &TForm_Anagrafica::Action1Execute);
+    DBGrid1->viewport()->installEventFilter(this);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TForm_Anagrafica::FixDBGridColumnsWidth);
+    connect(Splitter2, &QSplitter::splitterMoved, this, &TForm_Anagrafica::FixDBGridColumnsWidth);
+    // A value the catalogue refuses, typed in the grid or in an edit, is shown to the user.
+    connect(&dm_.dataSource(u"DataSource_Vantor"), &DataSource::editFailed, this,
+            commands_.showMessage);
+    for (FieldLineEdit* edit : {DBEdit1, DBEdit3, DBEdit2})
+        connect(edit, &FieldLineEdit::editFailed, this, commands_.showMessage);
+    for (FieldMemo* memo : {DBMemo2, DBMemo1})
+        connect(memo, &FieldMemo::editFailed, this, commands_.showMessage);
 }
 
-void TForm_Anagrafica::Button_CreaClick(int modelIndex)
+bool TForm_Anagrafica::hasInstallations() const
 {
-    dm_.AddDataSet(modelIndex);
-    updateButtons();
+    return !dm_.CDSet_Kelvaro.isEmpty();
+}
+
+void TForm_Anagrafica::updateControls()
+{
+    const bool any = hasInstallations();
+    Button_Crea->setEnabled(true);
+    for (QWidget* control :
+         {static_cast<QWidget*>(Button_Elimina), static_cast<QWidget*>(Button_Ok),
+          static_cast<QWidget*>(GroupBox5), static_cast<QWidget*>(GroupBox6)})
+        control->setEnabled(any);
+}
+
+void TForm_Anagrafica::FixDBGridColumnsWidth()
+{
+    FitGridColumns(*DBGrid1);
+}
+
+void TForm_Anagrafica::Button_CreaClick()
+{
+    commands_.setMainWindowVisible(false);
+    // The registry waits for the model dialog's answer.
+    setEnabled(false);
+    commands_.askPanelModel();
+    updateControls();
+}
+
+void TForm_Anagrafica::panelModelChosen(int modelIndex)
+{
+    repaint();
+    {
+        const WaitWhile wait(this, CreatingMessage);
+        dm_.AddDataSet(modelIndex);
+    }
+    commands_.setMainWindowVisible(true);
+    setEnabled(true);
+    updateControls();
+    activateWindow();
+}
+
+void TForm_Anagrafica::panelModelCancelled()
+{
+    setEnabled(true);
+    updateControls();
+    commands_.setMainWindowVisible(hasInstallations());
 }
 
 void TForm_Anagrafica::Button_EliminaClick()
 {
-    if (dm_.CDSet_Kelvaro.isEmpty() || !commands_.confirmDeletion())
+    if (!hasInstallations()) {
+        commands_.showMessage(QStringLiteral("Non ci sono configurazioni attive"));
+        updateControls();
         return;
-    dm_.DeleteConfiguration();
-    updateButtons();
+    }
+    if (commands_.confirmDeletion()) {
+        commands_.setMainWindowVisible(false);
+        const WaitWhile wait(this, DeletingMessage);
+        dm_.DeleteConfiguration();
+    }
+    commands_.setMainWindowVisible(hasInstallations());
+    updateControls();
+}
+
+// An edit writes what was typed when it loses the focus; closing the window does not move the
+// focus, so the edit is made to finish here.
+void TForm_Anagrafica::finishTyping()
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
 }
 
 void TForm_Anagrafica::Button_OkClick()
 {
-    if (dm_.CDSet_Kelvaro.isEmpty())
+    if (!hasInstallations())
         return;
-    dm_.SetPanelLimits(dm_.CDSet_Kelvaro.fieldByName(u"_IDCentrale").asInteger());
+    finishTyping();
+    Table& master = dm_.CDSet_Kelvaro;
+    if (master.isEditing())
+        master.post();
+    const int panelTypeId = master.fieldByName(u"_IDCentrale").asInteger();
+    commands_.prepareMainWindow(panelTypeId);
+    dm_.SetPanelLimits(panelTypeId);
     hide();
+}
+
+void TForm_Anagrafica::Action1Execute()
+{
+    const QString catalogue = dm_.cataloguePath();
+    if (!QFileInfo::exists(catalogue))
+        return;
+    const std::optional<QString> chosen =
+        commands_.askExportFileName(dm_.programFolder(), catalogue);
+    if (!chosen)
+        return;
+    const QString target = exportFileName(*chosen);
+    QString failure;
+    if (!CopyDBFile(catalogue, target, failure))
+        commands_.showMessage(QStringLiteral("Impossibile esportare il catalogo in %1:\n%2")
+                                  .arg(QDir::toNativeSeparators(target), failure));
+}
+
+QString TForm_Anagrafica::installationCaption() const
+{
+    Table& master = dm_.CDSet_Kelvaro;
+    return QStringLiteral("KVR for (Q9Z SERIES) ") + AppVersionText() + QStringLiteral("   (") +
+           master.fieldByName(u"_NomeCliente").asString() + QStringLiteral(")  ") +
+           master.fieldByName(u"_TipoCentrale").asString();
 }
 
 void TForm_Anagrafica::closeEvent(QCloseEvent* event)
 {
-    if (!dm_.CDSet_Kelvaro.isEmpty()) {
+    if (hasInstallations()) {
         event->accept();
         Button_OkClick();
         return;
@@ -106,17 +202,35 @@ void TForm_Anagrafica::closeEvent(QCloseEvent* event)
 void TForm_Anagrafica::showEvent(QShowEvent* event)
 {
     commands_.enableMainWindow(false);
-    updateButtons();
+    updateControls();
     QDialog::showEvent(event);
 }
 
 void TForm_Anagrafica::hideEvent(QHideEvent* event)
 {
-    if (!dm_.CDSet_Kelvaro.isEmpty())
-        commands_.showMainWindow();
-    else
-        commands_.enableMainWindow(true);
+    // Minimising is no hiding: the main window stays as it is.
+    if (!event->spontaneous()) {
+        if (hasInstallations())
+            commands_.showMainWindow(installationCaption());
+        else
+            commands_.enableMainWindow(true);
+    }
     QDialog::hideEvent(event);
+}
+
+bool TForm_Anagrafica::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid1->viewport()) {
+        // The grid's width follows the window's and the grid's own scroll bar.
+        if (event->type() == QEvent::Resize)
+            FixDBGridColumnsWidth();
+        // A double click anywhere on the grid goes to the customer's name.
+        if (event->type() == QEvent::MouseButtonDblClick && hasInstallations()) {
+            DBEdit1->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace kvr

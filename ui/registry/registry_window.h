@@ -1,43 +1,86 @@
 #pragma once
 
+#include "grid/mouse_over_tracker.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
+class QAction;
+class QGroupBox;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 namespace kvr {
 
+class FieldLineEdit;
+class FieldMemo;
 class TDM;
 
-// The installation registry: the list of installations with the commands to create, delete and
-// open one. Opening an installation shows it in the main window.
+// The installation registry: the list of installations with the customer's details and the
+// commands to create, delete and open one, and to export the catalogue file. Opening an
+// installation shapes the main window for its panel and shows it there.
 class TForm_Anagrafica : public QDialog
 {
     Q_OBJECT
 
 public:
+    // What the registry asks of the rest of the program; every command must be set.
     struct Commands
     {
-        std::function<void()> askPanelModel;   // the model dialog, which then creates it
+        // Shows the model dialog, which answers with panelModelChosen or panelModelCancelled.
+        std::function<void()> askPanelModel;
         std::function<bool()> confirmDeletion; // Yes to deleting the current installation
-        std::function<void()> showMainWindow;  // made visible, enabled and captioned
+        std::function<void(const QString&)> showMessage;
+        std::function<void(bool)> setMainWindowVisible;
         std::function<void(bool)> enableMainWindow;
+        // Made visible and enabled under the caption.
+        std::function<void(const QString& caption)> showMainWindow;
+        // Shaped for the panel type with its first pages in front.
+        std::function<void(int panelTypeId)> prepareMainWindow;
+        // Where to export the catalogue; nothing when the user cancels.
+        std::function<std::optional<QString>(const QString& folder, const QString& presetName)>
+            askExportFileName;
         std::function<bool()> confirmQuit;     // Yes to ending the program
         std::function<void()> closeMainWindow; // which ends the program
     };
 
     TForm_Anagrafica(TDM& dm, const QString& caption, Commands commands, QWidget* parent = nullptr);
 
-    // After the model dialog: a new installation of that model, made current.
-    void Button_CreaClick(int modelIndex);
+    // NUOVO: asks for the panel model of the new installation.
+    void Button_CreaClick();
+    // The model dialog's answers.
+    void panelModelChosen(int modelIndex);
+    void panelModelCancelled();
+    // CANCELLA: deletes the current installation once the user confirms.
     void Button_EliminaClick();
+    // OK: opens the current installation in the main window.
     void Button_OkClick();
-    // Enables the commands that need an installation.
-    void updateButtons();
+    // Export DB: copies the catalogue file as last saved to a file the user chooses.
+    void Action1Execute();
 
+    // The commands and the edits that need an installation are enabled only while there is one.
+    void updateControls();
+    void FixDBGridColumnsWidth();
+
+    QAction* Action1;
+    QGroupBox* GroupBox4;
     QTableView* DBGrid1;
+    QSplitter* Splitter2;
+    QGroupBox* GroupBox7;
+    QGroupBox* GroupBox6;
+    FieldLineEdit* DBEdit1; // customer's name
+    FieldLineEdit* DBEdit3; // remote-management telephone
+    FieldLineEdit* DBEdit2; // remote-management password
+    QGroupBox* GroupBox5;
+    QSplitter* Splitter1;
+    QGroupBox* GroupBox3;
+    FieldMemo* DBMemo2; // customer's address
+    QGroupBox* GroupBox2;
+    FieldMemo* DBMemo1; // notes
+    QGroupBox* GroupBox1;
     QPushButton* Button_Crea;
     QPushButton* Button_Elimina;
     QPushButton* Button_Ok;
@@ -49,10 +92,27 @@ protected:
     void reject() override { close(); }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Layout.
+    void buildLayout();
+    void buildMenu();
+    void buildGridGroup();
+    void buildLowerGroup();
+    void buildEditGroup(QWidget* parent);
+    void buildMemoGroup(QWidget* parent);
+    void buildButtonGroup(QWidget* parent);
+    void setMinimumColumnWidths();
+    void connectControls();
+    // Behaviour.
+    bool hasInstallations() const;
+    void finishTyping();
+    QString installationCaption() const;
+
     TDM& dm_;
     Commands commands_;
+    MouseOverTracker mouseOver_;
 };
 
 } // namespace kvr

@@ -7,12 +7,16 @@
 #include "engine/transfer_engine.h"
 #include "main/main_window.h"
 #include "protocol/panel_link.h"
+#include "registry/export_dialog.h"
+#include "registry/first_pages.h"
+#include "registry/main_window_shaping.h"
 #include "registry/registry_window.h"
 #include "serial/port_names.h"
 #include "startup/trace_window.h"
 #include "startup/type_central.h"
 #include "texts/main_window_texts.h"
 
+#include <QComboBox>
 #include <QMessageBox>
 
 namespace kvr {
@@ -55,44 +59,49 @@ void ProgramWindows::createMainWindow()
     commands.quit = quit_;
     main_ = std::make_unique<TForm6>(linkState_, std::move(commands), mainDialogs_);
     main_->setEventLogSource(dm_->dataSource(u"DataSource_Log"));
+    main_->showPages(*dm_);
 }
 
 void ProgramWindows::createRegistryWindow()
 {
     TForm_Anagrafica::Commands commands;
     commands.askPanelModel = [this] {
-        registry_->setEnabled(false);
         typeCentral_->show();
+        typeCentral_->activateWindow();
     };
     commands.confirmDeletion = [this] {
-        return askWithoutIcon(QStringLiteral("Eliminare la configurazione selezionata?"),
-                              QMessageBox::Yes | QMessageBox::Cancel);
+        return boxWithoutIcon(QStringLiteral("Eliminare la configurazione selezionata?"),
+                              QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
     };
-    commands.showMainWindow = [this] { showMainWindowWithInstallation(); };
+    commands.showMessage = [this](const QString& text) { boxWithoutIcon(text, QMessageBox::Ok); };
+    commands.setMainWindowVisible = [this](bool visible) { main_->setVisible(visible); };
     commands.enableMainWindow = [this](bool enabled) { main_->setEnabled(enabled); };
+    commands.showMainWindow = [this](const QString& caption) {
+        main_->setWindowTitle(caption);
+        main_->setEnabled(true);
+        main_->show();
+    };
+    commands.prepareMainWindow = [this](int panelTypeId) {
+        shapeMainWindow(*main_, panelTypeId);
+        showFirstPages(*main_);
+    };
+    commands.askExportFileName = [this](const QString& folder, const QString& presetName) {
+        return askExportFileName(registry_.get(), folder, presetName);
+    };
     commands.confirmQuit = [this] {
-        return askWithoutIcon(QStringLiteral("Vuoi uscire da programma?"),
-                              QMessageBox::Yes | QMessageBox::No);
+        return boxWithoutIcon(QStringLiteral("Vuoi uscire da programma?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     commands.closeMainWindow = [this] { main_->close(); };
     registry_ = std::make_unique<TForm_Anagrafica>(*dm_, caption(), std::move(commands));
 }
 
-// The registry's questions: no icon, the registry's caption, Yes or the other button.
-bool ProgramWindows::askWithoutIcon(const QString& text, QMessageBox::StandardButtons buttons)
+// The registry's questions and messages: no icon, the registry's caption; the button pressed.
+QMessageBox::StandardButton ProgramWindows::boxWithoutIcon(const QString& text,
+                                                           QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, caption(), text, buttons, registry_.get());
-    return box.exec() == QMessageBox::Yes;
-}
-
-void ProgramWindows::showMainWindowWithInstallation()
-{
-    main_->setWindowTitle(mainWindowTexts().windowCaption + QStringLiteral("   (") +
-                          dm_->CDSet_Kelvaro.fieldByName(u"_NomeCliente").asString() +
-                          QStringLiteral(")  ") +
-                          dm_->CDSet_Kelvaro.fieldByName(u"_TipoCentrale").asString());
-    main_->setEnabled(true);
-    main_->show();
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void ProgramWindows::createPortDialog()
@@ -116,16 +125,11 @@ void ProgramWindows::createPanelModelDialog()
     typeCentral_ = std::make_unique<TTypeCentral>(
         prompts_,
         [this](int modelIndex) {
-            registry_->Button_CreaClick(modelIndex);
-            registry_->setEnabled(true);
-            main_->show();
-            registry_->activateWindow();
+            registry_->panelModelChosen(modelIndex);
+            // The next new installation asks for its model afresh.
+            typeCentral_->ComboBox1->setCurrentIndex(-1);
         },
-        [this] {
-            registry_->setEnabled(true);
-            registry_->updateButtons();
-            main_->setVisible(!dm_->CDSet_Kelvaro.isEmpty());
-        });
+        [this] { registry_->panelModelCancelled(); });
     connectLink();
 }
 

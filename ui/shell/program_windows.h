@@ -56,9 +56,9 @@ public:
 
 private:
     QString caption() const;
-    bool askWithoutIcon(const QString& text, QMessageBox::StandardButtons buttons);
+    QMessageBox::StandardButton boxWithoutIcon(const QString& text,
+                                               QMessageBox::StandardButtons buttons);
     void connectLink();
-    void showMainWindowWithInstallation();
 
     std::function<void(int)> quit_;
     TDM* dm_ = nullptr;

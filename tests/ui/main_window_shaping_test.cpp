@@ -1,0 +1,224 @@
+#include "support/new_installation_fixture.h"
+
+#include "engine/link_state.h"
+#include "main/main_window.h"
+#include "main/main_window_dialogs.h"
+#include "main/page_tab_widget.h"
+#include "registry/first_pages.h"
+#include "registry/main_window_shaping.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kvr::test {
+namespace {
+
+struct NoDialogs : MainWindowDialogs
+{
+    bool askWarningYesNo(const QString&) override { return false; }
+    CsvExportDialogs csvExport() override { return {}; }
+};
+
+// The real main window over a catalogue with one installation.
+class MainWindowShapingTest : public NewInstallationTest
+{
+protected:
+    void SetUp() override
+    {
+        NewInstallationTest::SetUp();
+        window = std::make_unique<TForm6>(link, MainWindowCommands{}, dialogs);
+        window->showPages(dm);
+        dm.AddDataSet(Gorm);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        NewInstallationTest::TearDown();
+    }
+
+    template <typename T> T& element(const char* name)
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            throw std::runtime_error(std::string("the main window has no ") + name);
+        return *found;
+    }
+
+    bool tabShown(const char* pages, int page)
+    {
+        return element<QTabWidget>(pages).isTabVisible(page);
+    }
+    bool shown(const char* name) { return !element<QWidget>(name).isHidden(); }
+    bool enabled(const char* name) { return element<QWidget>(name).isEnabled(); }
+
+    int section(const char* grid, int column)
+    {
+        return element<QTableView>(grid).horizontalHeader()->logicalIndex(column);
+    }
+    // Columns first to last all shown (true) or all hidden (false); fails on a mix.
+    bool columnsShown(const char* grid, int first, int last)
+    {
+        QTableView& view = element<QTableView>(grid);
+        const bool firstShown = !view.isColumnHidden(section(grid, first));
+        for (int column = first + 1; column <= last; ++column)
+            EXPECT_EQ(!view.isColumnHidden(section(grid, column)), firstShown)
+                << grid << " column " << column;
+        return firstShown;
+    }
+    int width(const char* grid, int column)
+    {
+        return element<QTableView>(grid).horizontalHeader()->sectionSize(section(grid, column));
+    }
+    void setWidth(const char* grid, int column, int pixels)
+    {
+        element<QTableView>(grid).horizontalHeader()->resizeSection(section(grid, column), pixels);
+    }
+
+    // Every element the panel type decides, in the order of the shaping.
+    QList<bool> state()
+    {
+        return {tabShown("PageControl2", 1),
+                columnsShown("DBGrid3", 3, 6),
+                shown("GroupBox70") && shown("Splitter2"),
+                columnsShown("DBGrid6", 8, 11),
+                columnsShown("DBGrid26", 6, 9),
+                columnsShown("DBGrid15", 4, 4),
+                columnsShown("DBGrid15", 11, 11),
+                tabShown("PageControl", 14),
+                tabShown("PageControl_FPT", 1),
+                enabled("DBCheckBox36"),
+                enabled("DBCheckBox37"),
+                shown("GroupBox37"),
+                enabled("DBCheckBox38"),
+                shown("GroupBox55"),
+                enabled("DBCheckBox10"),
+                enabled("DBCheckBox9"),
+                shown("GroupBox45"),
+                shown("GroupBox80"),
+                shown("GroupBox105"),
+                shown("GroupBox104"),
+                shown("DBRadioGroup1")};
+    }
+
+    LinkState link;
+    NoDialogs dialogs;
+    std::unique_ptr<TForm6> window;
+};
+
+constexpr bool S = true;
+constexpr bool H = false;
+
+TEST_F(MainWindowShapingTest, EachPanelTypeShowsWhatItsPanelHas)
+{
+    const struct
+    {
+        int type;
+        QList<bool> state;
+    } cases[] = {
+        {10, {S, S, S, H, H, S, S, S, S, H, H, S, S, S, S, S, S, S, H, H, S}},
+        {11, {S, S, S, H, H, S, S, S, S, H, H, S, S, S, S, S, S, S, H, H, S}},
+        {12, {S, S, S, S, S, S, S, S, S, H, H, S, S, S, S, S, S, S, H, H, S}},
+        {1, {S, S, H, S, S, S, H, H, H, S, S, H, S, H, H, H, S, S, S, S, H}},
+        {2, {S, S, H, H, H, S, H, H, H, S, S, H, S, H, H, H, S, S, S, S, H}},
+        {5, {S, S, H, H, H, S, H, S, S, H, H, H, H, S, S, S, S, S, S, S, H}},
+        {6, {H, H, S, H, H, H, S, S, S, H, H, H, H, S, S, S, H, H, H, H, S}},
+        {9, {H, H, S, H, H, S, S, S, S, H, H, H, H, S, S, S, H, H, H, H, S}},
+        {0, {S, S, H, S, S, S, H, H, H, S, S, H, S, H, S, H, S, S, S, S, H}},
+        {13, {S, S, H, S, S, S, H, H, H, S, S, H, S, H, S, H, S, S, S, S, H}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        shapeMainWindow(*window, c.type);
+        EXPECT_EQ(state(), c.state);
+    }
+}
+
+TEST_F(MainWindowShapingTest, AnInstallationLooksTheSameWhateverWasOpenedBefore)
+{
+    shapeMainWindow(*window, 12);
+    const QList<bool> fresh = state();
+    for (const int before : {6, 9, 1, 0}) {
+        SCOPED_TRACE(before);
+        shapeMainWindow(*window, before);
+        shapeMainWindow(*window, 12);
+        EXPECT_EQ(state(), fresh);
+    }
+
+    shapeMainWindow(*window, 10);
+    shapeMainWindow(*window, 1);
+    EXPECT_FALSE(shown("GroupBox37")) << "VIVA VOCE belongs to the current models only";
+}
+
+TEST_F(MainWindowShapingTest, ShownColumnsTakeTheWidthOfTheirModelColumn)
+{
+    setWidth("DBGrid6", 7, 77);
+    setWidth("DBGrid15", 3, 33);
+    setWidth("DBGrid3", 2, 44);
+    shapeMainWindow(*window, 1);
+    for (int column = 8; column <= 11; ++column)
+        EXPECT_EQ(width("DBGrid6", column), 77) << column;
+    EXPECT_EQ(width("DBGrid15", 4), 33);
+    for (int column = 3; column <= 6; ++column)
+        EXPECT_EQ(width("DBGrid3", column), 44) << column;
+}
+
+TEST_F(MainWindowShapingTest, TypeTwelveShowsThePartialsAtTheWidthTheyWereLeftWith)
+{
+    // Type 4 hides the inputs' partials 5 to 8 but gives them the width of partial 4.
+    setWidth("DBGrid26", 5, 66);
+    shapeMainWindow(*window, 4);
+    ASSERT_FALSE(columnsShown("DBGrid26", 6, 9));
+    setWidth("DBGrid26", 5, 90);
+    shapeMainWindow(*window, 12);
+    ASSERT_TRUE(columnsShown("DBGrid26", 6, 9));
+    for (int column = 6; column <= 9; ++column)
+        EXPECT_EQ(width("DBGrid26", column), 66) << column;
+}
+
+TEST_F(MainWindowShapingTest, OtherTypesLeaveTheSirenColumnAsItWas)
+{
+    for (const int before : {6, 1}) {
+        SCOPED_TRACE(before);
+        shapeMainWindow(*window, before);
+        const bool siren = columnsShown("DBGrid15", 4, 4);
+        shapeMainWindow(*window, 0);
+        EXPECT_EQ(columnsShown("DBGrid15", 4, 4), siren);
+    }
+}
+
+TEST_F(MainWindowShapingTest, FirstPagesComeToTheFrontWithoutThePageChangeRule)
+{
+    window->show();
+    PageTabWidget& pages = *window->pageControl();
+    QTabBar& tabs = *pages.tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(TForm6::TestPage).center());
+    ASSERT_EQ(pages.currentIndex(), TForm6::TestPage);
+    ASSERT_TRUE(window->action(4)->isEnabled());
+    QTabWidget& contactId = element<QTabWidget>("PageControl_FPT");
+    contactId.setTabVisible(1, true);
+    contactId.setCurrentIndex(1);
+
+    showFirstPages(*window);
+    EXPECT_EQ(pages.currentWidget()->objectName(), QStringLiteral("TabSheet4"));
+    EXPECT_EQ(contactId.currentWidget()->objectName(), QStringLiteral("TabSheet24"));
+    EXPECT_TRUE(window->action(4)->isEnabled()) << "the TEST page's actions stay";
+    for (const int action : {5, 6, 8, 18})
+        EXPECT_FALSE(window->action(action)->isEnabled()) << action;
+    const QColor highlight = tabs.palette().color(QPalette::Highlight);
+    EXPECT_EQ(tabs.tabTextColor(0), highlight);
+    EXPECT_NE(tabs.tabTextColor(TForm6::TestPage), highlight);
+    EXPECT_EQ(contactId.tabBar()->tabTextColor(0), highlight);
+    EXPECT_NE(contactId.tabBar()->tabTextColor(1), highlight);
+}
+
+} // namespace
+} // namespace kvr::test

@@ -1,0 +1,182 @@
+// The registry among the program's real windows: the model dialog's road, the questions as the
+// user sees them and an installation opened in the real main window.
+#include "support/new_installation_fixture.h"
+
+#include "main/main_window.h"
+#include "main/page_tab_widget.h"
+#include "registry/registry_window.h"
+#include "shell/program_windows.h"
+#include "startup/type_central.h"
+#include "texts/main_window_texts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kvr::test {
+namespace {
+
+struct ShownBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+class RegistryProgramTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitLanguage(); }
+
+    void SetUp() override
+    {
+        windows.attach(dm);
+        ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready);
+        registry = topLevel<TForm_Anagrafica>("Form_Anagrafica");
+        modelDialog = topLevel<TTypeCentral>("TypeCentral");
+        ASSERT_NE(registry, nullptr);
+        ASSERT_NE(modelDialog, nullptr);
+    }
+
+    template <typename T> static T* topLevel(const char* name)
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String(name))
+                return qobject_cast<T*>(widget);
+        return nullptr;
+    }
+
+    // Presses `button` on the next message box once it is up and notes what it showed.
+    void answerNextBox(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, &boxAnswerer, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            box->button(button)->click();
+        });
+    }
+
+    TForm6& main() { return *windows.mainWindow(); }
+
+    QTemporaryDir folder;
+    QList<int> quitCodes;
+    ProgramWindows windows{[this](int code) { quitCodes << code; }};
+    TDM dm{windows, folder.path()};
+    TForm_Anagrafica* registry = nullptr;
+    TTypeCentral* modelDialog = nullptr;
+    QList<ShownBox> boxes;
+    QObject boxAnswerer; // a box never shown is not answered in a later test
+};
+
+TEST_F(RegistryProgramTest, NewInstallationThroughTheModelDialog)
+{
+    ASSERT_TRUE(registry->isVisible());
+    EXPECT_FALSE(main().isVisible()) << "an empty catalogue has nothing to show";
+    QTest::mouseClick(registry->Button_Crea, Qt::LeftButton);
+    EXPECT_TRUE(modelDialog->isVisible());
+    EXPECT_FALSE(registry->isEnabled());
+
+    modelDialog->ComboBox1->setCurrentIndex(Gorm);
+    QTest::mouseClick(modelDialog->OKBtn, Qt::LeftButton);
+    EXPECT_FALSE(modelDialog->isVisible());
+    EXPECT_EQ(modelDialog->ComboBox1->currentIndex(), -1) << "the next one asks afresh";
+    EXPECT_TRUE(registry->isEnabled());
+    EXPECT_TRUE(registry->Button_Ok->isEnabled());
+    EXPECT_EQ(dm.CDSet_Kelvaro.recordCount(), 1);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(main().isEnabled()) << "while the registry is up";
+
+    QTest::mouseClick(registry->Button_Crea, Qt::LeftButton);
+    QTest::mouseClick(modelDialog->CancelBtn, Qt::LeftButton);
+    EXPECT_TRUE(registry->isEnabled());
+    EXPECT_TRUE(registry->GroupBox6->isEnabled());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(dm.CDSet_Kelvaro.recordCount(), 1);
+}
+
+TEST_F(RegistryProgramTest, OkOpensTheInstallationInTheShapedMainWindow)
+{
+    dm.AddDataSet(Tarn);
+    dm.AddDataSet(Gorm);
+    registry->updateControls();
+    QTest::mouseClick(registry->Button_Ok, Qt::LeftButton);
+    EXPECT_FALSE(registry->isVisible());
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(main().isEnabled());
+    EXPECT_EQ(main().windowTitle(), QStringLiteral("KVR for (Q9Z SERIES) ") + AppVersionText() +
+                                        QStringLiteral("   (") +
+                                        dm.CDSet_Kelvaro.fieldByName(u"_NomeCliente").asString() +
+                                        QStringLiteral(")  MODEL GORM V2"));
+    EXPECT_EQ(main().pageControl()->currentIndex(), 0);
+    EXPECT_TRUE(main().pageControl()->isTabVisible(TForm6::PstnPage));
+    auto* users = main().findChild<QTableView*>(QStringLiteral("DBGrid6"));
+    ASSERT_NE(users, nullptr);
+    const QHeaderView& header = *users->horizontalHeader();
+    EXPECT_FALSE(users->isColumnHidden(header.logicalIndex(8)));
+
+    main().action(1)->trigger();
+    EXPECT_TRUE(registry->isVisible());
+    EXPECT_FALSE(main().isEnabled());
+    registry->DBGrid1->setCurrentIndex(registry->DBGrid1->model()->index(
+        0, registry->DBGrid1->horizontalHeader()->logicalIndex(0)));
+    registry->close();
+    EXPECT_TRUE(users->isColumnHidden(header.logicalIndex(8))) << "the Tarn has four partials";
+    EXPECT_TRUE(main().windowTitle().endsWith(QStringLiteral("MODEL TARN V2")));
+    EXPECT_EQ(dm.panelLimits().MaxInputs, 12);
+}
+
+TEST_F(RegistryProgramTest, DeletionIsAskedWithoutAnIconAndOnlyYesDeletes)
+{
+    dm.AddDataSet(Feld);
+    registry->updateControls();
+    answerNextBox(QMessageBox::Cancel);
+    QTest::mouseClick(registry->Button_Elimina, Qt::LeftButton);
+    EXPECT_EQ(dm.CDSet_Kelvaro.recordCount(), 1);
+    answerNextBox(QMessageBox::Yes);
+    QTest::mouseClick(registry->Button_Elimina, Qt::LeftButton);
+    EXPECT_TRUE(dm.CDSet_Kelvaro.isEmpty());
+
+    ASSERT_EQ(boxes.size(), 2);
+    for (const ShownBox& box : boxes) {
+        EXPECT_EQ(box.text, QStringLiteral("Eliminare la configurazione selezionata?"));
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+        EXPECT_EQ(box.title, registry->windowTitle());
+    }
+    EXPECT_FALSE(main().isVisible());
+    EXPECT_TRUE(registry->Button_Crea->isEnabled());
+}
+
+TEST_F(RegistryProgramTest, AnEmptyCatalogueTellsThereIsNothingToDeleteAndAsksBeforeQuitting)
+{
+    answerNextBox(QMessageBox::Ok);
+    registry->Button_EliminaClick();
+    answerNextBox(QMessageBox::No);
+    registry->close();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes.at(0).text, QStringLiteral("Non ci sono configurazioni attive"));
+    EXPECT_EQ(boxes.at(0).buttons, QMessageBox::Ok);
+    EXPECT_EQ(boxes.at(1).text, QStringLiteral("Vuoi uscire da programma?"));
+    EXPECT_EQ(boxes.at(1).buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(boxes.at(1).icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(registry->isVisible());
+    EXPECT_TRUE(quitCodes.isEmpty());
+}
+
+} // namespace
+} // namespace kvr::test

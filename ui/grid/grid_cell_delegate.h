@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QStyledItemDelegate>
+
+class QTableView;
+
+namespace kvr {
+
+class MouseOverTracker;
+
+// The base colouring of every grid cell: rows the user has selected keep the grid's own look;
+// otherwise a read-only column has a grey background, the current cell of an editable column
+// the selection colours, any other cell a white background, all with black text. Given a
+// tracker, the row under the mouse is drawn silver with navy text, bold in editable columns.
+// Only the cell being drawn is coloured: no window's font or palette is touched.
+//
+// A Boolean column is never typed into: it gets no editor and no check mark of the grid's own.
+// Columns named with addToggleColumn invert their field on a click instead.
+class GridCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit GridCellDelegate(QTableView& grid,
+                              const MouseOverTracker* highlightRowUnderMouse = nullptr);
+
+    QTableView& grid() const { return grid_; }
+
+    // A click on the field's cell toggles it and copies it to the selection (ToggleBooleanCell),
+    // guarded by `guardField` on each row when one is named.
+    void addToggleColumn(const QString& fieldName, const QString& guardField = QString());
+
+    // The colours, font and state the cell is drawn with.
+    void ColoraGriglia(QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+signals:
+    // A value the table refused, with the message for the user.
+    void editFailed(const QString& message);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    bool isBooleanColumn(const QModelIndex& index) const;
+    bool isCurrentCell(const QModelIndex& index) const;
+    bool isUserSelectedRow(const QModelIndex& index) const;
+    void toggle(const QModelIndex& index, const QString& fieldName);
+
+    QTableView& grid_;
+    const MouseOverTracker* rowUnderMouse_;
+    QHash<QString, QString> toggleGuards_; // field name -> guard field name, empty for none
+};
+
+} // namespace kvr

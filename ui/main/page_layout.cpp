@@ -1,0 +1,298 @@
+#include "page_layout.h"
+
+#include "grid/grid_style.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolBar>
+
+#include <vector>
+
+namespace kvr {
+
+namespace {
+
+constexpr int SplitterBarThickness = 10;
+
+// One part of a tab sheet and the parts it holds.
+struct Pane
+{
+    enum class Kind
+    {
+        GroupBox, // a named frame with its panes one above the other
+        Stack,    // panes one above the other at their own heights, the rest of the space empty
+        Beside,   // panes side by side, sharing the width
+        Rows,     // a splitter with its panes one above the other
+        Columns,  // a splitter with its panes side by side
+        Grid,
+        ToolBar,
+        Placed // a control the window made before its pages were arranged
+    };
+    enum class Look
+    {
+        Shown,
+        Hidden,
+        ZeroWidth
+    };
+
+    Kind kind;
+    const char* name = nullptr;
+    std::vector<Pane> panes;
+    Look look = Look::Shown;
+};
+
+Pane groupBox(const char* name, std::vector<Pane> panes = {})
+{
+    return {Pane::Kind::GroupBox, name, std::move(panes)};
+}
+
+Pane stack(std::vector<Pane> panes)
+{
+    return {Pane::Kind::Stack, nullptr, std::move(panes)};
+}
+
+Pane beside(std::vector<Pane> panes)
+{
+    return {Pane::Kind::Beside, nullptr, std::move(panes)};
+}
+
+Pane rows(const char* splitter, std::vector<Pane> panes)
+{
+    return {Pane::Kind::Rows, splitter, std::move(panes)};
+}
+
+Pane columns(const char* splitter, std::vector<Pane> panes)
+{
+    return {Pane::Kind::Columns, splitter, std::move(panes)};
+}
+
+Pane grid(const char* name)
+{
+    return {Pane::Kind::Grid, name, {}};
+}
+
+Pane toolBar(const char* name)
+{
+    return {Pane::Kind::ToolBar, name, {}};
+}
+
+Pane placed(const char* name)
+{
+    return {Pane::Kind::Placed, name, {}};
+}
+
+Pane hidden(Pane pane)
+{
+    pane.look = Pane::Look::Hidden;
+    return pane;
+}
+
+Pane zeroWidth(Pane pane)
+{
+    pane.look = Pane::Look::ZeroWidth;
+    return pane;
+}
+
+struct SheetContent
+{
+    const char* sheet;
+    Pane content;
+};
+
+// What each tab sheet holds. The controls bound to the catalogue's settings join their group
+// boxes (and the code length the users' splitter) once the catalogue is there.
+std::vector<SheetContent> sheetContents()
+{
+    return {
+        // UTENTI
+        {"TabSheet4", rows("Splitter4", {groupBox("GroupBox14", {grid("DBGrid6")})})},
+        // INGRESSI
+        {"TabSheet1", groupBox("GroupBox5", {placed("PageControl_Ingressi")})},
+        {"TabSheet15", grid("DBGrid10")},
+        // Splitter2 holds the pictures of the input types on its own: hiding it, as the registry
+        // does for the panel models without pictures, takes the bar between the grid and the
+        // pictures away and leaves the grid the whole sheet.
+        {"TabSheet16",
+         rows(nullptr,
+              {grid("DBGrid15"), hidden(rows("Splitter2", {hidden(groupBox("GroupBox70"))}))})},
+        {"TabSheet17", grid("DBGrid11")},
+        {"TabSheet18", grid("DBGrid26")},
+        {"TabSheet32", grid("DBGrid44")},
+        // USCITE: below the sub-pages, the inputs or the users associated with the output.
+        {"TabSheet2",
+         rows("Splitter13",
+              {groupBox("GroupBox24", {placed("PageControl_Uscite")}),
+               groupBox("GroupBox8",
+                        {hidden(groupBox(
+                             "GroupBox10",
+                             {toolBar("ActionToolBar6"),
+                              columns("Splitter9", {groupBox("GroupBox26", {grid("DBGrid19")}),
+                                                    grid("DBGrid20")})})),
+                         hidden(groupBox(
+                             "GroupBox61",
+                             {toolBar("ActionToolBar8"),
+                              columns("Splitter17", {groupBox("GroupBox64", {grid("DBGrid23")}),
+                                                     grid("DBGrid24")})}))})})},
+        {"TabSheet19", grid("DBGrid16")},
+        {"TabSheet20", grid("DBGrid27")},
+        {"TabSheet21", grid("DBGrid29")},
+        // PERIFERICHE
+        {"TabSheet5", groupBox("GroupBox4", {placed("PageControl_Periferiche")})},
+        {"TabSheet23",
+         columns("Splitter6",
+                 {rows("Splitter5", {groupBox("GroupBox18", {grid("DBGrid12")}),
+                                     groupBox("GroupBox20", {grid("DBGrid13")})}),
+                  rows("Splitter7",
+                       {groupBox("GroupBox58", {grid("DBGrid14")}),
+                        rows("Splitter16", {groupBox("GroupBox63", {grid("DBGrid41")}),
+                                            groupBox("GroupBox123", {grid("DBGrid42")})})})})},
+        {"TabSheet26",
+         rows("Splitter3", {groupBox("GroupBox19", {grid("DBGrid18")}),
+                            groupBox("GroupBox21", {columns("Splitter1", {grid("DBGrid17"),
+                                                                          grid("DBGrid28")})})})},
+        // TELEFONI
+        {"TabSheet3", placed("PageControl2")},
+        {"TabSheet29", groupBox("GroupBox30", {grid("DBGrid3")})},
+        // PARAMETRI VARI
+        {"TabSheet6", stack({placed("GroupBox33"), groupBox("GroupBox94"), groupBox("GroupBox86"),
+                             hidden(groupBox("GroupBox37")), groupBox("GroupBox106")})},
+        // PROGRAMMI: DBGrid8 shares the clicks of the inputs list without taking any room.
+        {"TabSheet7",
+         groupBox("GroupBox39",
+                  {columns("Splitter11",
+                           {groupBox("GroupBox43", {grid("DBGrid4")}),
+                            columns("Splitter10",
+                                    {groupBox("GroupBox44", {toolBar("ActionToolBar3"),
+                                                             beside({grid("DBGrid5"),
+                                                                     zeroWidth(grid("DBGrid8"))})}),
+                                     groupBox("GroupBox41", {grid("DBGrid7")})})})})},
+        // GRUPPI
+        {"TabSheet9", groupBox("GroupBox40",
+                               {columns("Splitter14",
+                                        {groupBox("GroupBox54", {grid("DBGrid25")}),
+                                         columns("Splitter15",
+                                                 {groupBox("GroupBox60", {toolBar("ActionToolBar4"),
+                                                                          grid("DBGrid22")}),
+                                                  groupBox("GroupBox38", {grid("DBGrid21")})})})})},
+        // WIRELESS
+        {"TabSheet10", groupBox("GroupBox59", {grid("DBGrid9")})},
+        // EVENTI DI SISTEMA
+        {"TabSheet11", groupBox("GroupBox71", {groupBox("GroupBox72", {grid("DBGrid32")})})},
+        // ADEMCO
+        {"TabSheet12",
+         rows("Splitter21",
+              {columns("Splitter20", {groupBox("GroupBox2", {grid("DBGrid30")}),
+                                      groupBox("GroupBox74", {stack({groupBox("GroupBox104"),
+                                                                     groupBox("GroupBox114")})})}),
+               placed("PageControl_FPT")})},
+        {"TabSheet24", grid("DBGrid31")},
+        {"TabSheet25",
+         columns("Splitter8",
+                 {groupBox("GroupBox22", {grid("DBGrid39")}),
+                  columns("Splitter12", {groupBox("GroupBox16", {grid("DBGrid2")}),
+                                         groupBox("GroupBox25", {grid("DBGrid40")})})})},
+        // TIMERS: the days, then the timers of the day with the exclusion periods, and below
+        // them what the current timer does to users, partials and outputs.
+        {"TabSheet13",
+         beside(
+             {groupBox("GroupBox83", {grid("DBGrid33")}),
+              rows("Splitter24",
+                   {groupBox("GroupBox82",
+                             {columns("Splitter25", {groupBox("GroupBox84", {grid("DBGrid34")}),
+                                                     groupBox("GroupBox90", {grid("DBGrid35")})})}),
+                    groupBox(
+                        "GroupBox85",
+                        {columns("Splitter18", {grid("DBGrid36"),
+                                                columns("Splitter23", {grid("DBGrid37"),
+                                                                       grid("DBGrid38")})})})})})},
+        // BLOCCO INSERIMENTO
+        {"TabSheet14", stack({groupBox("GroupBox55")})},
+        // PSTN
+        {"TabSheet22",
+         stack({groupBox("GroupBox45"), groupBox("GroupBox80"), groupBox("GroupBox105")})},
+        // EDITA VOCABOLI
+        {"TabSheet28", grid("DBGrid43")},
+    };
+}
+
+QWidget* build(const Pane& pane, QWidget& window, QWidget& parent);
+
+void addPanes(QBoxLayout& layout, const Pane& pane, QWidget& window, QWidget& parent)
+{
+    for (const Pane& part : pane.panes)
+        layout.addWidget(build(part, window, parent));
+}
+
+QWidget* make(const Pane& pane, QWidget& window, QWidget& parent)
+{
+    switch (pane.kind) {
+    case Pane::Kind::GroupBox: {
+        auto* box = new QGroupBox(&parent);
+        addPanes(*new QVBoxLayout(box), pane, window, *box);
+        return box;
+    }
+    case Pane::Kind::Stack:
+    case Pane::Kind::Beside: {
+        auto* panel = new QWidget(&parent);
+        auto* layout = pane.kind == Pane::Kind::Stack
+                           ? static_cast<QBoxLayout*>(new QVBoxLayout(panel))
+                           : new QHBoxLayout(panel);
+        layout->setContentsMargins(0, 0, 0, 0);
+        addPanes(*layout, pane, window, *panel);
+        if (pane.kind == Pane::Kind::Stack)
+            layout->addStretch();
+        return panel;
+    }
+    case Pane::Kind::Rows:
+    case Pane::Kind::Columns: {
+        auto* splitter =
+            new QSplitter(pane.kind == Pane::Kind::Rows ? Qt::Vertical : Qt::Horizontal, &parent);
+        splitter->setHandleWidth(SplitterBarThickness);
+        for (const Pane& part : pane.panes)
+            splitter->addWidget(build(part, window, *splitter));
+        return splitter;
+    }
+    case Pane::Kind::Grid: {
+        auto* grid = new QTableView(&parent);
+        styleGrid(*grid);
+        return grid;
+    }
+    case Pane::Kind::ToolBar:
+        return new QToolBar(&parent);
+    case Pane::Kind::Placed: {
+        auto* made = window.findChild<QWidget*>(QString::fromLatin1(pane.name));
+        Q_ASSERT_X(made, "buildPageLayouts", pane.name);
+        return made;
+    }
+    }
+    return nullptr;
+}
+
+QWidget* build(const Pane& pane, QWidget& window, QWidget& parent)
+{
+    QWidget* widget = make(pane, window, parent);
+    if (pane.name != nullptr)
+        widget->setObjectName(QString::fromLatin1(pane.name));
+    if (pane.look == Pane::Look::Hidden)
+        widget->hide();
+    else if (pane.look == Pane::Look::ZeroWidth)
+        widget->setFixedWidth(0);
+    return widget;
+}
+
+} // namespace
+
+void buildPageLayouts(QWidget& window)
+{
+    for (const SheetContent& sheet : sheetContents()) {
+        auto* page = window.findChild<QWidget*>(QString::fromLatin1(sheet.sheet));
+        Q_ASSERT_X(page, "buildPageLayouts", sheet.sheet);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(build(sheet.content, window, *page));
+    }
+}
+
+} // namespace kvr

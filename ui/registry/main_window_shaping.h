@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace kvr {
+
+// Shows or hides the tabs, grid columns and groups of the main window, and enables or disables
+// its check boxes, by the panel type id of the installation being opened: only what the panel
+// has is offered. Elements the type does not decide keep the state they have.
+void shapeMainWindow(QWidget& mainWindow, int panelTypeId);
+
+} // namespace kvr

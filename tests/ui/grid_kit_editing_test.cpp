@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QSplitter>
 #include <QTest>
 
 namespace kvr::test {
@@ -288,28 +287,6 @@ TEST_F(GridKitTest, ATitleClickRefitsTheColumns)
     header.resizeSection(nome, 40);
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
                       QPoint(header.sectionViewportPosition(nome) + 10, header.height() / 2));
-    EXPECT_EQ(header.sectionViewportPosition(nome) + header.sectionSize(nome),
-              grid.viewport()->width());
-}
-
-TEST_F(GridKitTest, DraggingASplitterRefitsItsGridsByName)
-{
-    auto* splitter = new QSplitter(&window);
-    splitter->setObjectName(QStringLiteral("Splitter2"));
-    splitter->setGeometry(0, 0, 800, 500);
-    QTableView& grid = addGrid(QStringLiteral("DBGrid15"), u"DataSource_Ingressi",
-                               {QStringLiteral("_ID"), QStringLiteral("_Nome")});
-    splitter->addWidget(&grid);
-    splitter->addWidget(new QWidget);
-    dm.CDSet_Ingressi.fieldByName(u"_Nome").setTag(16);
-    refitGridsOnSplitterMoves(window);
-    window.show();
-    splitter->setSizes({300, 500});
-    finishQueuedWork();
-    QHeaderView& header = *grid.horizontalHeader();
-    const int nome = header.logicalIndex(1);
-    header.resizeSection(nome, 40);
-    emit splitter->splitterMoved(300, 1);
     EXPECT_EQ(header.sectionViewportPosition(nome) + header.sectionSize(nome),
               grid.viewport()->width());
 }

@@ -5,6 +5,7 @@
 #include "grid/combo_change.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_style.h"
 
 #include "dataset/data_source.h"
 
@@ -45,6 +46,7 @@ protected:
         QList<GridColumn> columns;
         for (const QString& field : fields)
             columns.append({field, field});
+        styleGrid(*grid);
         showColumns(*grid, dm.dataSource(dataSource), columns);
         grid->resize(800, 400);
         return *grid;

@@ -354,8 +354,6 @@ TEST_F(GridKitTest, ColumnsShareTheFreeWidthAndNeverShrinkBelowTheirTag)
     inputs.fieldByName(u"_Msg1").setTag(16);
     window.show();
     QHeaderView& header = *grid.horizontalHeader();
-    // Qt's own floor for a column, wider than the tags, is out of the way.
-    header.setMinimumSectionSize(1);
     const auto widths = [&] {
         QList<int> result;
         for (int column = 0; column < 3; ++column)

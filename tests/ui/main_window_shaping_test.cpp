@@ -1,8 +1,8 @@
+#include "recording_main_window_dialogs.h"
 #include "support/new_installation_fixture.h"
 
 #include "engine/link_state.h"
 #include "main/main_window.h"
-#include "main/main_window_dialogs.h"
 #include "main/page_tab_widget.h"
 #include "registry/first_pages.h"
 #include "registry/main_window_shaping.h"
@@ -20,12 +20,6 @@
 
 namespace kvr::test {
 namespace {
-
-struct NoDialogs : MainWindowDialogs
-{
-    bool askWarningYesNo(const QString&) override { return false; }
-    CsvExportDialogs csvExport() override { return {}; }
-};
 
 // The real main window over a catalogue with one installation.
 class MainWindowShapingTest : public NewInstallationTest
@@ -110,7 +104,7 @@ protected:
     }
 
     LinkState link;
-    NoDialogs dialogs;
+    RecordingMainWindowDialogs dialogs;
     std::unique_ptr<TForm6> window;
 };
 

@@ -1,7 +1,8 @@
+#include "recording_main_window_dialogs.h"
+
 #include "engine/link_state.h"
 #include "main/link_icon_animation.h"
 #include "main/main_window.h"
-#include "main/main_window_dialogs.h"
 #include "main/main_window_images.h"
 #include "main/page_tab_widget.h"
 #include "main/window_bounds.h"
@@ -32,7 +33,7 @@
 namespace kvr {
 namespace {
 
-struct AnsweringDialogs : MainWindowDialogs
+struct AnsweringDialogs : test::RecordingMainWindowDialogs
 {
     bool answer = false;
     QStringList asked;
@@ -42,7 +43,6 @@ struct AnsweringDialogs : MainWindowDialogs
         asked << text;
         return answer;
     }
-    CsvExportDialogs csvExport() override { return {}; }
 };
 
 class MainWindowTest : public ::testing::Test

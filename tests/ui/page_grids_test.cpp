@@ -5,8 +5,8 @@
 #include "grid/grid_fields.h"
 #include "grid/mouse_over_tracker.h"
 #include "main/main_window.h"
-#include "main/main_window_dialogs.h"
 #include "main/page_tab_widget.h"
+#include "recording_main_window_dialogs.h"
 #include "support/new_installation_fixture.h"
 
 #include "dataset/data_source.h"
@@ -27,12 +27,6 @@
 
 namespace kvr {
 namespace {
-
-struct NoDialogs : MainWindowDialogs
-{
-    bool askWarningYesNo(const QString&) override { return false; }
-    CsvExportDialogs csvExport() override { return {}; }
-};
 
 QStringList numbered(const QString& text, int first, int last)
 {
@@ -118,7 +112,7 @@ protected:
     }
 
     LinkState link;
-    NoDialogs dialogs;
+    test::RecordingMainWindowDialogs dialogs;
     TForm6 window{link, {}, dialogs};
 };
 
@@ -482,6 +476,74 @@ TEST_F(PageGridsTest, EverySplitterThePagesNameIsThere)
     const auto& outputs = child<QSplitter>("Splitter13");
     EXPECT_EQ(outputs.widget(0), &child<QGroupBox>("GroupBox24"));
     EXPECT_EQ(outputs.widget(1), &child<QGroupBox>("GroupBox8"));
+}
+
+TEST_F(PageGridsTest, UsersBeginRowsUpToTheModelsLimitAndAreToldWhatIsRefused)
+{
+    dm.SetPanelLimits(12);
+    showWindow(1000, 700);
+    showSheet("TabSheet16");
+    Table& inputs = dm.CDSet_Ingressi;
+    const int rows = inputs.recordCount();
+    ASSERT_GE(rows, dm.panelLimits().MaxBoardInputs);
+    QTableView& inputsGrid = grid("DBGrid15");
+    inputs.last();
+    QTest::keyClick(&inputsGrid, Qt::Key_Down);
+    QTest::keyClick(&inputsGrid, Qt::Key_Insert);
+    EXPECT_EQ(inputs.recordCount(), rows);
+
+    // The phone book is below its limit: Down on its last row begins a row.
+    Table& phones = dm.CDSet_Phone;
+    showSheet("TabSheet29");
+    QTableView& phoneBook = grid("DBGrid3");
+    phones.first();
+    phones.deleteRecord();
+    phones.last();
+    const int phoneRows = phones.recordCount();
+    QTest::keyClick(&phoneBook, Qt::Key_Down);
+    EXPECT_EQ(phones.recordCount(), phoneRows + 1);
+    EXPECT_EQ(phones.state(), Table::State::Insert);
+    phones.cancel();
+
+    const QModelIndex number = phoneBook.model()->index(0, shownSections(phoneBook).at(0));
+    EXPECT_FALSE(phoneBook.model()->setData(number, 9));
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors.first().contains(QLatin1String("9"))) << dialogs.errors.first().toStdString();
+}
+
+TEST_F(PageGridsTest, DraggingASplitterRefitsTheGridsItResizes)
+{
+    showWindow(1200, 800);
+    showSheet("TabSheet7");
+    QApplication::processEvents();
+    auto& splitter = child<QSplitter>("Splitter10");
+    const QTableView& inputs = grid("DBGrid5");
+    const QTableView& zones = grid("DBGrid7");
+    const auto rightEdge = [](const QTableView& shown) {
+        const QHeaderView& header = *shown.horizontalHeader();
+        int edge = 0;
+        for (const int section : shownSections(shown))
+            edge = std::max(edge, header.sectionViewportPosition(section) +
+                                      header.sectionSize(section));
+        return edge;
+    };
+    // Either the columns fill the grid to a few pixels, or the widened ones are at their floor.
+    const auto fitted = [&rightEdge](const QTableView& shown) {
+        const int free = shown.viewport()->width() - rightEdge(shown);
+        if (free >= 0)
+            return free < gridColumnCount(shown);
+        const QList<int> sections = shownSections(shown);
+        for (int column = 1; column < sections.size(); ++column)
+            if (shown.horizontalHeader()->sectionSize(sections.at(column)) != 16)
+                return false;
+        return true;
+    };
+    for (const QList<int>& sizes : {QList<int>{150, 450}, QList<int>{450, 150}}) {
+        splitter.setSizes(sizes);
+        QApplication::processEvents();
+        EXPECT_TRUE(fitted(inputs)) << sizes.first();
+        EXPECT_TRUE(fitted(zones)) << sizes.first();
+    }
 }
 
 } // namespace

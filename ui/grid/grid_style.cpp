@@ -11,6 +11,8 @@ void styleGrid(QTableView& grid)
     palette.setColor(QPalette::Base, QColor(237, 242, 252));
     grid.setPalette(palette);
     grid.setShowGrid(true);
+    // Fitting may narrow a column down to the minimum its field asks for, smaller than Qt's.
+    grid.horizontalHeader()->setMinimumSectionSize(MinimumColumnWidth);
     QFont titles = grid.horizontalHeader()->font();
     titles.setBold(true);
     grid.horizontalHeader()->setFont(titles);

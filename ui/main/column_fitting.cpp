@@ -2,6 +2,7 @@
 
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_style.h"
 
 #include "dataset/field.h"
 
@@ -11,8 +12,6 @@
 namespace kvr {
 
 namespace {
-
-constexpr int MinimumColumnWidth = 16;
 
 class ColumnFitter : public QObject
 {

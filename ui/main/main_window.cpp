@@ -156,7 +156,7 @@ void TForm6::setEventLogSource(DataSource& source)
 
 void TForm6::showPages(TDM& dm)
 {
-    bindPageGrids(*this, dm);
+    bindPageGrids(*this, dm, [this](const QString& text) { dialogs_.showError(text); });
     addPageControls(*this, dm);
 }
 

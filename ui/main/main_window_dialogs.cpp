@@ -11,4 +11,9 @@ bool MessageBoxDialogs::askWarningYesNo(const QString& text)
                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+void MessageBoxDialogs::showError(const QString& text)
+{
+    QMessageBox::critical(parent_, QApplication::applicationDisplayName(), text);
+}
+
 } // namespace kvr

@@ -18,6 +18,8 @@ public:
     virtual bool askWarningYesNo(const QString& text) = 0;
     // The file choice and failure box of the event-log export.
     virtual CsvExportDialogs csvExport() = 0;
+    // A value or a row the catalogue refused, with the reason.
+    virtual void showError(const QString& text) = 0;
 };
 
 // The boxes on screen, over `parent`.
@@ -28,6 +30,7 @@ public:
 
     bool askWarningYesNo(const QString& text) override;
     CsvExportDialogs csvExport() override { return standardCsvExportDialogs(); }
+    void showError(const QString& text) override;
 
 private:
     QWidget* parent_;

@@ -6,6 +6,7 @@
 #include "grid/grid_cell_delegate.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
+#include "grid/new_row_keys.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"
@@ -13,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QSet>
 #include <QTableView>
 
 #include <algorithm>
@@ -181,7 +183,8 @@ void attachPopupMenu(QTableView& grid, QMenu& menu)
         [&grid, &menu](const QPoint& at) { menu.popup(grid.viewport()->mapToGlobal(at)); });
 }
 
-void bind(QWidget& window, QTableView& grid, const PageGridDef& def, DataSource& source)
+void bind(QWidget& window, QTableView& grid, const PageGridDef& def, DataSource& source,
+          TDM& dm, const std::function<void(const QString&)>& showError)
 {
     showDefinedColumns(grid, def, source);
     setSelection(grid, def.options);
@@ -192,18 +195,32 @@ void bind(QWidget& window, QTableView& grid, const PageGridDef& def, DataSource&
         attachPopupMenu(grid, *window.findChild<QMenu*>(QString::fromLatin1(def.popupMenu)));
     if (!(def.options & FixedColumnWidths))
         setMinimumColumnWidths(grid);
-    grid.setItemDelegate(new GridCellDelegate(grid));
+    auto* cells = new GridCellDelegate(grid);
+    grid.setItemDelegate(cells);
+    QObject::connect(cells, &GridCellDelegate::editFailed, &grid, showError);
+    if (!(def.options & ReadOnly)) {
+        auto* newRows = new NewRowKeys(grid, [&dm](const Table& table) {
+            return dm.BeforeInsert(table);
+        });
+        QObject::connect(newRows, &NewRowKeys::editFailed, &grid, showError);
+    }
     FitGridColumns(grid);
 }
 
 } // namespace
 
-void bindPageGrids(QWidget& window, TDM& dm)
+void bindPageGrids(QWidget& window, TDM& dm, const std::function<void(const QString&)>& showError)
 {
+    QSet<DataSource*> sources; // several grids show one source; its refusals are told once
     for (const PageGridDef& def : PageGrids) {
         auto* grid = window.findChild<QTableView*>(QString::fromLatin1(def.grid));
         Q_ASSERT_X(grid, "bindPageGrids", def.grid);
-        bind(window, *grid, def, dm.dataSource(QString::fromLatin1(def.source)));
+        DataSource& source = dm.dataSource(QString::fromLatin1(def.source));
+        bind(window, *grid, def, source, dm, showError);
+        if (!sources.contains(&source)) {
+            sources.insert(&source);
+            QObject::connect(&source, &DataSource::editFailed, &window, showError);
+        }
     }
 }
 

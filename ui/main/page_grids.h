@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 namespace kvr {
@@ -9,7 +13,8 @@ class TDM;
 // Binds every grid of the window's pages to its table in the catalogue: the columns it shows
 // with their titles, how rows are selected, what cannot be edited, the minimum widths of its
 // columns and the base colouring of its cells. Nested tables show the rows of their parent's
-// current row.
-void bindPageGrids(QWidget& window, TDM& dm);
+// current row. The user may begin rows in the editable grids up to the panel model's limits.
+// Whatever the catalogue refuses is told through `showError`.
+void bindPageGrids(QWidget& window, TDM& dm, const std::function<void(const QString&)>& showError);
 
 } // namespace kvr

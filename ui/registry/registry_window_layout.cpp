@@ -47,7 +47,6 @@ const ColumnDef Columns[] = {
 };
 constexpr int FirstCentredColumn = 3; // the panel's id and model
 constexpr int NameColumnMinimum = 40;
-constexpr int NarrowColumnMinimum = 16;
 
 constexpr QSize ClientSize(665, 421);
 constexpr int MinimumHeight = 240;
@@ -156,7 +155,6 @@ void TForm_Anagrafica::buildGridGroup()
     showColumns(*DBGrid1, dm_.dataSource(u"DataSource_Vantor"), shown);
     QHeaderView& header = *DBGrid1->horizontalHeader();
     header.setDefaultAlignment(Qt::AlignCenter);
-    header.setMinimumSectionSize(NarrowColumnMinimum);
     header.setSectionResizeMode(QHeaderView::Interactive);
     for (int column = 0; column < shown.size(); ++column) {
         header.resizeSection(header.logicalIndex(column), Columns[column].width);
@@ -273,7 +271,7 @@ void TForm_Anagrafica::setMinimumColumnWidths()
          {QStringLiteral("_TelTelegestione"), QStringLiteral("_PswTeleGestione")})
         master.fieldByName(field).setTag(metrics.horizontalAdvance(field) + 4);
     for (const QString& field : {QStringLiteral("_IDCentrale"), QStringLiteral("_TipoCentrale")})
-        master.fieldByName(field).setTag(NarrowColumnMinimum);
+        master.fieldByName(field).setTag(MinimumColumnWidth);
 }
 
 } // namespace kvr

@@ -58,6 +58,10 @@ void addCodeLength(QWidget& window, DataSource& parameters)
         {QStringLiteral("0"), QStringLiteral("1")}, &splitter);
     codeLength->setObjectName(QStringLiteral("DBRadioGroup1"));
     splitter.addWidget(codeLength);
+    // The users' grid takes what the window gains; the two choices need little room.
+    splitter.setStretchFactor(0, 1);
+    splitter.setStretchFactor(1, 0);
+    codeLength->setMaximumHeight(codeLength->sizeHint().height());
     codeLength->hide();
 }
 

@@ -146,6 +146,9 @@ void showDefinedColumns(QTableView& grid, const PageGridDef& def, DataSource& so
         columns.append({field, titleOf(titles, columns.size() - def.titleShift, field)});
     }
     showColumns(grid, source, columns);
+    // Fitting leaves the first column as it is: it follows its title and numbers instead.
+    grid.horizontalHeader()->setSectionResizeMode(source.columnOfField(columns.first().field),
+                                                  QHeaderView::ResizeToContents);
     const QMap<int, int> widths = texts.columnWidths.value(name);
     for (auto width = widths.cbegin(); width != widths.cend(); ++width)
         grid.horizontalHeader()->resizeSection(source.columnOfField(columns.at(width.key()).field),

@@ -74,7 +74,13 @@ void ProgramWindows::createRegistryWindow()
                               QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
     };
     commands.showMessage = [this](const QString& text) { boxWithoutIcon(text, QMessageBox::Ok); };
-    commands.setMainWindowVisible = [this](bool visible) { main_->setVisible(visible); };
+    commands.setMainWindowVisible = [this](bool visible) {
+        main_->setVisible(visible);
+        // The registry stays in front of the main window it keeps disabled, also where no
+        // window manager honours its stay-on-top flag.
+        if (registry_->isVisible())
+            registry_->raise();
+    };
     commands.enableMainWindow = [this](bool enabled) { main_->setEnabled(enabled); };
     commands.showMainWindow = [this](const QString& caption) {
         main_->setWindowTitle(caption);

@@ -1,5 +1,7 @@
 #include "main_window_images.h"
 
+#include "images/drawn_pixmap.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,16 +19,6 @@ constexpr int TabIcons = 18;
 constexpr int LinkFrames = 4;
 
 using Drawing = std::function<void(QPainter&)>;
-
-QPixmap drawn(int size, const Drawing& draw)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return pixmap;
-}
 
 // A vertical arrow in the 16 x 16 box; `count` arrows side by side.
 void arrows(QPainter& p, bool up, int count, const QColor& colour)
@@ -180,7 +172,7 @@ QList<QPixmap> actionIcons()
     };
     QList<QPixmap> icons;
     for (const Drawing& drawing : drawings)
-        icons << drawn(SmallSize, drawing);
+        icons << drawnPixmap(SmallSize, drawing);
     return icons;
 }
 
@@ -188,7 +180,7 @@ QList<QPixmap> actionIcons()
 QPixmap tabIcon(int page)
 {
     const QColor colour = QColor::fromHsv(page * 360 / TabIcons, 150, 220);
-    return drawn(SmallSize, [&](QPainter& p) {
+    return drawnPixmap(SmallSize, [&](QPainter& p) {
         p.setPen(QPen(colour.darker(160), 1));
         p.setBrush(colour);
         QPainterPath path;
@@ -208,10 +200,10 @@ QList<QPixmap> tabAndPanelIcons()
     QList<QPixmap> icons(TabIcons + images::PanelMismatch - images::PanelUnknown + 1);
     for (int page = 0; page < TabIcons; ++page)
         icons[tabImageIndex(page)] = tabIcon(page);
-    icons[images::PanelUnknown] = drawn(SmallSize, question);
-    icons[images::PanelMatch] = drawn(SmallSize, tick);
+    icons[images::PanelUnknown] = drawnPixmap(SmallSize, question);
+    icons[images::PanelMatch] = drawnPixmap(SmallSize, tick);
     icons[images::PanelMismatch] =
-        drawn(SmallSize, [](QPainter& p) { cross(p, QRectF(3, 3, 10, 10)); });
+        drawnPixmap(SmallSize, [](QPainter& p) { cross(p, QRectF(3, 3, 10, 10)); });
     return icons;
 }
 
@@ -220,7 +212,7 @@ QList<QPixmap> linkFrames()
 {
     QList<QPixmap> frames;
     for (int frame = 0; frame < LinkFrames; ++frame)
-        frames << drawn(LinkIconSize, [frame](QPainter& p) {
+        frames << drawnPixmap(LinkIconSize, [frame](QPainter& p) {
             p.setPen(QPen(QColor(50, 50, 50), 1));
             p.setBrush(QColor(120, 120, 130));
             p.drawRect(QRectF(1.5, 7.5, 5, 9));

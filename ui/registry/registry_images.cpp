@@ -1,5 +1,7 @@
 #include "registry_images.h"
 
+#include "images/drawn_pixmap.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,16 +12,6 @@ namespace kvr {
 namespace {
 
 constexpr int IconSize = 32;
-
-QPixmap drawn(const std::function<void(QPainter&)>& draw)
-{
-    QPixmap pixmap(IconSize, IconSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return pixmap;
-}
 
 // Head and shoulders.
 void customer(QPainter& p)
@@ -82,7 +74,8 @@ void cardIndex(QPainter& p)
 
 RegistryImages drawImages()
 {
-    return {drawn(customer), drawn(telephone), drawn(password), QIcon(drawn(cardIndex))};
+    return {drawnPixmap(IconSize, customer), drawnPixmap(IconSize, telephone),
+            drawnPixmap(IconSize, password), QIcon(drawnPixmap(IconSize, cardIndex))};
 }
 
 } // namespace

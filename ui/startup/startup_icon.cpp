@@ -1,16 +1,17 @@
 #include "startup_icon.h"
 
+#include "images/drawn_pixmap.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace kvr {
 
-QPixmap drawStartupIcon(int size)
+namespace {
+
+// A keypad on a shield, drawn on a 64-pixel grid.
+void drawShield(QPainter& painter, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 64.0, size / 64.0);
 
     QPainterPath shield;
@@ -33,7 +34,13 @@ QPixmap drawStartupIcon(int size)
         for (int column = 0; column < 3; ++column)
             painter.drawEllipse(QRectF(22.5 + column * 7, 26.5 + row * 7, 5, 5));
     }
-    return pixmap;
+}
+
+} // namespace
+
+QPixmap drawStartupIcon(int size)
+{
+    return drawnPixmap(size, [size](QPainter& painter) { drawShield(painter, size); });
 }
 
 } // namespace kvr

@@ -154,6 +154,17 @@ TEST_F(CellColoursTest, ReadOnlyColumnsAreGreyCurrentCellsSelectedOthersWhite)
     EXPECT_EQ(colours(1, u"_ID").backgroundBrush.color(), grey);
 }
 
+TEST_F(CellColoursTest, AHiddenColumnMovesNoColumnsColours)
+{
+    // The third column is the read-only one; the panel model hides the second.
+    setColumnReadOnly(*grid, 0, false);
+    setColumnReadOnly(*grid, 2);
+    grid->setColumnHidden(cell(1, u"_Nome").column(), true);
+    const QColor grey = grid->palette().color(QPalette::Inactive, QPalette::Window);
+    EXPECT_EQ(colours(2, u"_Msg1").backgroundBrush.color(), grey);
+    EXPECT_EQ(colours(2, u"_ID").backgroundBrush.color(), QColor(Qt::white));
+}
+
 TEST_F(CellColoursTest, RowsTheUserSelectedKeepTheGridsOwnLook)
 {
     select(*grid, dm.CDSet_Ingressi, 1, {1, 3});

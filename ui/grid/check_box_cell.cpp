@@ -19,6 +19,7 @@ constexpr int kBoxSize = 11;
 void drawSquare(QPainter& painter, const QColor& colour, int left, int top, int right, int bottom)
 {
     painter.setPen(colour);
+    painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(QPolygon(
         {QPoint(left, top), QPoint(right, top), QPoint(right, bottom), QPoint(left, bottom)}));
 }

@@ -119,10 +119,11 @@ void inputChange(const ComboChange& change, const ComboChangeWindow& window)
     } else if (name == u"_TipoIngresso") {
         const QString radio =
             textOfCode(lists.BalanceTexts16, lists.BalanceCodes16, QStringLiteral("3"));
-        restoreText(field, [&](const QString& value) {
-            if (value == radio && window.warn)
-                window.warn(radioInputWarning());
-        });
+        // The warning comes while the row is posted, before it is edited again.
+        table.post();
+        if (field.asString() == radio && window.warn)
+            window.warn(radioInputWarning());
+        restoreText(field, [](const QString&) {});
         copyOver(field, u"DBGrid15", window);
     } else if (name == u"_AttSirIngresso" || name == u"_ImpulsiIngresso" ||
                name == u"_TimeInIngresso" || name == u"_TipoNc") {

@@ -1,7 +1,6 @@
 #include "grid_cell_delegate.h"
 
 #include "apply_to_selection.h"
-#include "grid_columns.h"
 #include "grid_fields.h"
 #include "grid_selection.h"
 #include "mouse_over_tracker.h"
@@ -62,7 +61,7 @@ void GridCellDelegate::ColoraGriglia(QStyleOptionViewItem& option, const QModelI
     if (isUserSelectedRow(index))
         return;
     option.state &= ~QStyle::State_Selected;
-    const bool readOnly = isColumnReadOnly(grid_, gridColumnOf(grid_, index.column()));
+    const bool readOnly = isModelColumnReadOnly(grid_, index.column());
     const bool current = isCurrentCell(index);
     if (readOnly)
         setColours(option, grid_.palette().color(QPalette::Inactive, QPalette::Window), Qt::black);

@@ -71,9 +71,13 @@ void setColumnReadOnly(QTableView& grid, int gridColumn, bool readOnly)
 
 bool isColumnReadOnly(const QTableView& grid, int gridColumn)
 {
-    const int column = modelColumnAt(grid, gridColumn);
+    return isModelColumnReadOnly(grid, modelColumnAt(grid, gridColumn));
+}
+
+bool isModelColumnReadOnly(const QTableView& grid, int modelColumn)
+{
     if (auto* titled = qobject_cast<const ColumnTitlesProxy*>(grid.model()))
-        return titled->isColumnReadOnly(column);
+        return titled->isColumnReadOnly(modelColumn);
     return false;
 }
 

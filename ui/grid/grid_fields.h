@@ -27,6 +27,8 @@ int gridColumnCount(const QTableView& grid);
 // A read-only column is shown but never edited in this grid, whatever its field allows.
 void setColumnReadOnly(QTableView& grid, int gridColumn, bool readOnly = true);
 bool isColumnReadOnly(const QTableView& grid, int gridColumn);
+// The same for a column of the grid's model, shown or hidden.
+bool isModelColumnReadOnly(const QTableView& grid, int modelColumn);
 
 // The first of the grid's columns that shows the field; 0 when none does.
 int ColumnIndexByField(const QTableView& grid, QStringView fieldName);

@@ -11,8 +11,9 @@ void styleGrid(QTableView& grid)
     palette.setColor(QPalette::Base, QColor(237, 242, 252));
     grid.setPalette(palette);
     grid.setShowGrid(true);
-    // Fitting may narrow a column down to the minimum its field asks for, smaller than Qt's.
-    grid.horizontalHeader()->setMinimumSectionSize(MinimumColumnWidth);
+    // Column widths are the program's own: design widths of a few pixels and the floors of
+    // fitting, which the fields' tags keep; Qt's larger default minimum would override both.
+    grid.horizontalHeader()->setMinimumSectionSize(1);
     QFont titles = grid.horizontalHeader()->font();
     titles.setBold(true);
     grid.horizontalHeader()->setFont(titles);

@@ -4,7 +4,7 @@ class QTableView;
 
 namespace kvr {
 
-// The narrowest a column may become; fitting keeps columns with a minimum at that or wider.
+// The minimum width that fitting keeps for most columns (their field's tag).
 constexpr int MinimumColumnWidth = 16;
 
 // The look every grid of the program shares: a pale blue background, lines between rows and

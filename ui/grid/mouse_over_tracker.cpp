@@ -1,6 +1,5 @@
 #include "mouse_over_tracker.h"
 
-#include "grid_columns.h"
 #include "grid_fields.h"
 
 #include <QHeaderView>
@@ -33,7 +32,7 @@ void setColumnCursor(const QTableView& grid, QWidget& area, int modelColumn)
         area.unsetCursor();
         return;
     }
-    const bool readOnly = isColumnReadOnly(grid, gridColumnOf(grid, modelColumn));
+    const bool readOnly = isModelColumnReadOnly(grid, modelColumn);
     area.setCursor(readOnly ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
 }
 

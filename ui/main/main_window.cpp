@@ -27,6 +27,7 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -56,6 +57,7 @@ const QString OverwriteQuestion =
     QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
 const QString SelectionOn = QStringLiteral("Disattiva/Selezione");
 const QString SelectionOff = QStringLiteral("Attiva/Selezione");
+constexpr int ColourStripWidth = 5;
 const QUrl MakerSite(QStringLiteral("https://www.vostreltanduro.com"));
 
 } // namespace
@@ -150,6 +152,9 @@ void TForm6::setEventLogSource(DataSource& source)
          {"_ColorEvent", "_ID", "_Categoria1", "_IDEvento1", "_Arg1", "_DataOra1", "_Reading1"})
         columns.append({QString::fromLatin1(field), titles.value(columns.size())});
     showColumns(*DBGrid1_, source, columns);
+    // The first column is only a strip in the colour of the event's day.
+    DBGrid1_->horizontalHeader()->resizeSection(source.columnOfField(columns.first().field),
+                                                ColourStripWidth);
     setMinimumColumnWidths(*DBGrid1_);
     FitGridColumns(*DBGrid1_);
 }

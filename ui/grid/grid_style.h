@@ -8,7 +8,7 @@ namespace kvr {
 constexpr int MinimumColumnWidth = 16;
 
 // The look every grid of the program shares: a pale blue background, lines between rows and
-// columns, and bold column titles.
+// columns, one line of text per cell, and bold column titles.
 void styleGrid(QTableView& grid);
 
 } // namespace kvr

@@ -67,6 +67,7 @@ void ProgramWindows::createRegistryWindow()
     TForm_Anagrafica::Commands commands;
     commands.askPanelModel = [this] {
         typeCentral_->show();
+        typeCentral_->raise(); // over the registry, which stays on top of the other windows
         typeCentral_->activateWindow();
     };
     commands.confirmDeletion = [this] {

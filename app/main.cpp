@@ -27,7 +27,6 @@ int main(int argc, char* argv[])
     const QString programFolder = QApplication::applicationDirPath();
     kvr::ProgramWindows windows([](int exitCode) { QApplication::exit(exitCode); });
     std::unique_ptr<kvr::TDM> dataModule;
-    kvr::DialogPrompts prompts;
 
     const auto createDataModule = [&]() -> bool {
         try {
@@ -47,7 +46,7 @@ int main(int argc, char* argv[])
     };
 
     kvr::TAboutBox splash(
-        [&] { new kvr::TPW(prompts, createDataModule, [] { QApplication::exit(0); }); });
+        [&] { new kvr::TPW(windows.prompts(), createDataModule, [] { QApplication::exit(0); }); });
     splash.show();
     return QApplication::exec();
 }

@@ -10,14 +10,9 @@ namespace kvr {
 class CodecError : public std::runtime_error
 {
 public:
-    explicit CodecError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message)
-    {}
+    explicit CodecError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+    QString message() const { return QString::fromStdString(what()); }
 };
 
 } // namespace kvr

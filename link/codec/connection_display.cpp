@@ -7,22 +7,22 @@ namespace kvr {
 
 void showPanelConnected(LinkWindow& window, LinkState& state)
 {
-    window.setActionEnabled(7, false);
-    window.setStatusText(0, QStringLiteral("CONNESSO"));
+    window.setActionEnabled(LinkActions::Exit, false);
+    window.setStatusText(LinkPanels::LinkState, ConnectedText.toString());
     window.repaintActionToolBar();
-    window.setActionEnabled(19, false);
-    window.setActionEnabled(13, false);
+    window.setActionEnabled(LinkActions::ShowEvents, false);
+    window.setActionEnabled(LinkActions::RefreshEvents, false);
     state.PanelConnected = true;
 }
 
 void showPanelDisconnected(LinkWindow& window, LinkState& state)
 {
-    window.setActionEnabled(1, true);
-    window.setActionEnabled(7, true);
-    window.setStatusText(0, QStringLiteral("DISCONNESSO"));
+    window.setActionEnabled(LinkActions::Registry, true);
+    window.setActionEnabled(LinkActions::Exit, true);
+    window.setStatusText(LinkPanels::LinkState, DisconnectedText.toString());
     window.repaintActionToolBar();
-    window.setActionEnabled(19, true);
-    window.setActionEnabled(13, true);
+    window.setActionEnabled(LinkActions::ShowEvents, true);
+    window.setActionEnabled(LinkActions::RefreshEvents, true);
     window.setWindowEnabled(true);
     state.PanelConnected = false;
 }

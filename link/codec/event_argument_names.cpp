@@ -25,20 +25,22 @@ struct ObjectKind
     Naming naming;
 };
 
+// Each event id belongs to one kind at most, so the order is free; it is the order in which the
+// event log's transfer holds the tables.
 const ObjectKind ObjectKinds[] = {
     {{1, 2, 36, 81, 91}, u"CDSet_Parziali", 0, Naming::NameAndMessage},
+    {{9, 12, 21, 22, 28, 29, 30, 38, 55, 56, 57}, u"CDSet_Utenti", 1, Naming::Name},
     {{3, 10, 14, 17, 18, 20, 24, 35, 62, 74, 77, 90, 92},
      u"CDSet_Ingressi",
      1,
      Naming::NameAndFourMessages},
     {{53, 54, 107, 108, 109}, u"CDSet_Uscite", 1, Naming::NameAndFourMessages},
-    {{9, 12, 21, 22, 28, 29, 30, 38, 55, 56, 57}, u"CDSet_Utenti", 1, Naming::Name},
     {{15, 25, 75, 79, 95}, u"CDSet_Tastiere", 1, Naming::Name},
-    {{16, 27, 105, 106}, u"CDSet_ExpIngressi", 1, Naming::Name},
     {{19, 26, 80}, u"CDSet_Prese", 1, Naming::Name},
+    {{48, 49, 50, 51}, u"CDSet_DeviceRadio", 1, Naming::Name},
+    {{16, 27, 105, 106}, u"CDSet_ExpIngressi", 1, Naming::Name},
     {{31, 33, 103, 104}, u"CDSet_ExpUscite", 1, Naming::Name},
     {{32, 34, 46, 47, 76, 96}, u"CDSet_ExpRadio", 1, Naming::Name},
-    {{48, 49, 50, 51}, u"CDSet_DeviceRadio", 1, Naming::Name},
     {{59, 60}, u"CDSet_Phone", 1, Naming::NameAndNumber},
 };
 
@@ -74,6 +76,14 @@ QString nameOfCurrentRow(Table& table, Naming naming)
 }
 
 } // namespace
+
+std::vector<Table*> eventArgumentTables(TDM& dm)
+{
+    std::vector<Table*> tables;
+    for (const ObjectKind& kind : ObjectKinds)
+        tables.push_back(&dm.table(kind.table));
+    return tables;
+}
 
 QString eventArgumentName(TDM& dm, int eventId, int argument)
 {

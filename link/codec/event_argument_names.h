@@ -2,9 +2,15 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace kvr {
 
 class TDM;
+class Table;
+
+// The tables whose rows name the events' objects.
+std::vector<Table*> eventArgumentTables(TDM& dm);
 
 // The name of the object an event concerns (partial, input, output, user, keypad, expansion,
 // key socket, radio device or phone), by event id and argument: "---" for an event that

@@ -1,5 +1,6 @@
 #include "event_log_part.h"
 
+#include "event_argument_names.h"
 #include "event_log_rows.h"
 #include "part_tables.h"
 
@@ -8,7 +9,12 @@
 #include "engine/transfer_scripts.h"
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
+#include "protocol/panel_frame.h"
 #include "protocol/panel_parts.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace kvr {
 
@@ -19,12 +25,15 @@ constexpr int BlockSize = RecordsPerBlock * EventRecordLayout::Size;
 // A block with this many empty records holds the end of the log.
 constexpr int EmptyRecordsAtEnd = 2;
 
+// A record the reply is too short to hold counts as empty, as the buffer stores it with zeros.
 int emptyRecords(const QByteArray& block)
 {
     int empty = 0;
-    for (int record = 0; record < RecordsPerBlock; ++record)
-        if (block.at(record * EventRecordLayout::Size) == '\0')
+    for (int record = 0; record < RecordsPerBlock; ++record) {
+        const int first = record * EventRecordLayout::Size;
+        if (first >= block.size() || byteAt(block, first) == 0)
             ++empty;
+    }
     return empty;
 }
 
@@ -38,11 +47,9 @@ EventLogPart::EventLogPart(TDM& dm, PanelExchange& exchange, LinkState& state)
 int EventLogPart::transfer(int block)
 {
     // The log rows and the tables that name the events' objects.
-    const PartTables held({&dm_.CDSet_Log, &dm_.CDSet_Parziali, &dm_.CDSet_Utenti,
-                           &dm_.CDSet_Ingressi, &dm_.CDSet_Uscite, &dm_.CDSet_Tastiere,
-                           &dm_.CDSet_Prese, &dm_.CDSet_DeviceRadio, &dm_.CDSet_ExpIngressi,
-                           &dm_.CDSet_ExpUscite, &dm_.CDSet_ExpRadio, &dm_.CDSet_Phone},
-                          PartTables::Rows::Keep);
+    std::vector<Table*> tables{&dm_.CDSet_Log};
+    std::ranges::copy(eventArgumentTables(dm_), std::back_inserter(tables));
+    const PartTables held(tables, PartTables::Rows::Keep);
 
     const int result =
         exchange_.Transact(PanelParts::EventLog, 0, QByteArray(1, static_cast<char>(block)), false);
@@ -53,9 +60,8 @@ int EventLogPart::transfer(int block)
     if (block == 0)
         buffer_.clear();
     buffer_.store(block, BlockSize, exchange_.RxData());
-    const QByteArray stored = buffer_.bytes().mid(qsizetype{block} * BlockSize, BlockSize);
     const int lastBlock = PartBlockCounts(PanelParts::EventLog, 0) - 1;
-    if (block != lastBlock && emptyRecords(stored) < EmptyRecordsAtEnd)
+    if (block != lastBlock && emptyRecords(exchange_.RxData()) < EmptyRecordsAtEnd)
         return ExchangeResult::Done;
 
     state_.BlockIndex = lastBlock;

@@ -5,6 +5,7 @@
 
 #include "datamodule/data_module.h"
 #include "dataset/table_rows.h"
+#include "protocol/panel_frame.h"
 
 #include <QDateTime>
 
@@ -34,8 +35,7 @@ struct EventRecord
     static EventRecord at(const QByteArray& records, int position)
     {
         const auto byte = [&](int offset) {
-            return int{
-                static_cast<std::uint8_t>(records.at(position * EventRecordLayout::Size + offset))};
+            return int{byteAt(records, position * EventRecordLayout::Size + offset)};
         };
         return {byte(0), byte(1), byte(2), byte(3),        byte(4),
                 byte(5), byte(6), byte(7), byte(8) & 0x7F, (byte(8) & 0x80) != 0};

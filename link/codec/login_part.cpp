@@ -34,8 +34,8 @@ int transferLogin(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow
     switch (static_cast<std::uint8_t>(exchange.RxData().at(0))) {
     case 0:
         showPanelConnected(window, state);
-        window.setActionEnabled(5, true);
-        window.setActionEnabled(6, true);
+        window.setActionEnabled(LinkActions::ReceiveAll, true);
+        window.setActionEnabled(LinkActions::SendAll, true);
         window.setWindowEnabled(false);
         return ExchangeResult::Done;
     case 1:

@@ -6,7 +6,7 @@
 #include "codec/status_display.h"
 #include "engine/link_state.h"
 #include "engine/link_window.h"
-#include "protocol/panel_parts.h"
+#include "protocol/panel_frame.h"
 
 #include <cstdint>
 
@@ -97,7 +97,7 @@ void showStatusBlock(const QByteArray& status, LinkState& state, LinkWindow& win
     showLevels(status, display);
     display.setOperatorName(textUpToZero(status, OperatorOffset, OperatorWidth));
     display.setCredit(creditText(status));
-    window.setStatusText(2, versionText(status));
+    window.setStatusText(LinkPanels::Versions, versionText(status));
     const int panelType = byteAt(status, PanelTypeOffset);
     state.PanelTypeId = panelType > HighestPanelType ? 0 : panelType;
     showDevices(status, display);

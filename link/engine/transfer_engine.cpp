@@ -20,19 +20,14 @@ namespace {
 // Ends the transfer without a message, after the installer declined a panel of another type.
 constexpr int StepDeclined = 252;
 
-constexpr int IdleImage = 8;
-constexpr int BusyImage = 7;
-constexpr int LinkLostImage = 13;
-constexpr int TypeMatchImage = 15;
-constexpr int TypeMismatchImage = 16;
-
-constexpr int BusyActions[] = {1, 13, 19, 5, 6, 8, 18};
-constexpr int IdleActions[] = {1, 5, 6, 7, 8, 13, 18, 19};
-constexpr int MonitorAction = 4;
-
-constexpr int LinkStatePanel = 0;
-constexpr int ModelPanel = 3;
-constexpr int TypeIdPanel = 4;
+constexpr int BusyActions[] = {LinkActions::Registry,     LinkActions::RefreshEvents,
+                               LinkActions::ShowEvents,   LinkActions::ReceiveAll,
+                               LinkActions::SendAll,      LinkActions::SendTables,
+                               LinkActions::ReceiveTables};
+constexpr int IdleActions[] = {LinkActions::Registry,      LinkActions::ReceiveAll,
+                               LinkActions::SendAll,       LinkActions::Exit,
+                               LinkActions::SendTables,    LinkActions::RefreshEvents,
+                               LinkActions::ReceiveTables, LinkActions::ShowEvents};
 
 const char16_t* const TypeQuestion = u"ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\n"
                                      u"DIFFERENTE DA QUELLA SELEZIONATA IN PRECEDENZA.\r\n"
@@ -111,7 +106,7 @@ void TransferEngine::Timer1Timer()
         loginStep();
     else if (step == PanelParts::Status)
         statusStep();
-    else if (step <= LastPart)
+    else if (step <= PanelParts::Last)
         partStep(step);
     else if (step == StepFinish)
         endTransfer(End::Finish);
@@ -141,65 +136,47 @@ void TransferEngine::markBusy()
 {
     for (const int action : BusyActions)
         window_.setActionEnabled(action, false);
-    window_.setActionImageIndex(MonitorAction, BusyImage);
+    window_.setActionImageIndex(LinkActions::Monitor, LinkImages::BusyConnect);
 }
 
 void TransferEngine::loginStep()
 {
-    switch (exchange(PanelParts::Login, 0)) {
-    case ExchangeResult::Done:
-    case ExchangeResult::LoginAcceptedKeepWindow:
+    const int result = exchange(PanelParts::Login, 0);
+    if (result == ExchangeResult::Done || result == ExchangeResult::LoginAcceptedKeepWindow) {
         ++state_.StepIndex;
         state_.PanelConnected = true;
-        break;
-    case ExchangeResult::Refused:
-    case ExchangeResult::LoginRefused:
+    } else if (result == ExchangeResult::LoginRefused) {
         failAt(StepFailed);
-        break;
-    case ExchangeResult::NoValidReply:
-        failAt(StepNoAnswer);
-        break;
-    case ExchangeResult::Failed:
-        endTransfer(End::Error);
-        break;
-    default:
-        break;
+    } else {
+        endOnFailure(result, result == ExchangeResult::NoValidReply ? StepNoAnswer : StepFailed);
     }
 }
 
 void TransferEngine::statusStep()
 {
-    switch (exchange(PanelParts::Status, state_.BlockIndex)) {
-    case ExchangeResult::Done:
+    const int result = exchange(PanelParts::Status, state_.BlockIndex);
+    if (result == ExchangeResult::Done) {
         ++state_.BlockIndex;
         state_.TransferActive = true;
         if (state_.BlockIndex >= PartBlockCounts(PanelParts::Status, 0))
             statusRead();
-        break;
-    case ExchangeResult::Refused:
-    case ExchangeResult::NoValidReply:
-        // The live status sends no login: until a status has come in, nothing shows that the
-        // panel answers at all, so a password cannot be the cause.
-        failAt(state_.PanelConnected ? StepFailed : StepNoAnswer);
-        break;
-    case ExchangeResult::Failed:
-        endTransfer(End::Error);
-        break;
-    default:
-        break;
+        return;
     }
+    // The live status sends no login: until a status has come in, nothing shows that the
+    // panel answers at all, so a password cannot be the cause.
+    endOnFailure(result, state_.PanelConnected ? StepFailed : StepNoAnswer);
 }
 
 void TransferEngine::statusRead()
 {
     state_.BlockIndex = 0;
-    state_.PanelConnected = true;
-    if (window_.isActionChecked(MonitorAction))
+    if (window_.isActionChecked(LinkActions::Monitor))
         state_.StepIndex = 0;
     else
         ++state_.StepIndex;
-    window_.setStatusText(TypeIdPanel, QStringLiteral("ID:") + QString::number(state_.PanelTypeId));
-    window_.setStatusText(ModelPanel, modelText(state_.PanelTypeId));
+    window_.setStatusText(LinkPanels::TypeId,
+                          QStringLiteral("ID:") + QString::number(state_.PanelTypeId));
+    window_.setStatusText(LinkPanels::Model, modelText(state_.PanelTypeId));
     checkPanelType();
 }
 
@@ -211,9 +188,9 @@ void TransferEngine::checkPanelType()
         return;
     }
     if (panelType_() == state_.PanelTypeId)
-        window_.showPanelTypeImage(TypeMatchImage);
+        window_.showPanelTypeImage(LinkImages::PanelMatch);
     else if (state_.TypeMismatchAccepted)
-        window_.showPanelTypeImage(TypeMismatchImage);
+        window_.showPanelTypeImage(LinkImages::PanelMismatch);
     else
         askAboutPanelType();
 }
@@ -221,7 +198,7 @@ void TransferEngine::checkPanelType()
 void TransferEngine::askAboutPanelType()
 {
     timer_.stop();
-    window_.showPanelTypeImage(TypeMismatchImage);
+    window_.showPanelTypeImage(LinkImages::PanelMismatch);
     const int run = runId_;
     const bool goOn = dialogs_.confirm(QString::fromUtf16(TypeQuestion));
     if (run != runId_)
@@ -241,22 +218,13 @@ void TransferEngine::partStep(int part)
         nextStep();
         return;
     }
-    switch (exchange(part, state_.BlockIndex)) {
-    case ExchangeResult::Done:
+    const int result = exchange(part, state_.BlockIndex);
+    if (result == ExchangeResult::Done)
         blockDone(part, blocks);
-        break;
-    case ExchangeResult::Refused:
-        failAt(StepFailed);
-        break;
-    case ExchangeResult::NoValidReply:
-        failAt(part == LastPart ? StepNoAnswer : StepFailed);
-        break;
-    case ExchangeResult::Failed:
-        endTransfer(End::Error);
-        break;
-    default:
-        break;
-    }
+    else
+        endOnFailure(result, result == ExchangeResult::NoValidReply && part == PanelParts::Last
+                                 ? StepNoAnswer
+                                 : StepFailed);
 }
 
 void TransferEngine::blockDone(int part, int blocks)
@@ -270,7 +238,7 @@ void TransferEngine::blockDone(int part, int blocks)
     if (last)
         line += QStringLiteral("  ........Ok");
     progress_.appendProgressLine(line);
-    progress_.setPartProgress(LastPart, part);
+    progress_.setPartProgress(PanelParts::Last, part);
     progress_.setBlockProgress(blocks, std::min(done, blocks));
     if (last)
         nextStep();
@@ -286,6 +254,15 @@ void TransferEngine::failAt(int endStep)
 {
     state_.StepIndex = 0;
     state_.StepScript[0] = endStep;
+}
+
+void TransferEngine::endOnFailure(int result, int endStep)
+{
+    if (result == ExchangeResult::Refused || result == ExchangeResult::NoValidReply)
+        failAt(endStep);
+    else if (result == ExchangeResult::Failed)
+        endTransfer(End::Error);
+    // Any other answer leaves the step to be tried again on the next tick.
 }
 
 std::optional<QString> TransferEngine::warningFor(End end) const
@@ -318,13 +295,13 @@ void TransferEngine::endTransfer(End end)
 
     for (const int action : IdleActions)
         window_.setActionEnabled(action, true);
-    window_.setActionChecked(MonitorAction, false);
+    window_.setActionChecked(LinkActions::Monitor, false);
     state_.TransferActive = false;
-    window_.setStatusText(LinkStatePanel, QStringLiteral("DISCONNESSO"));
+    window_.setStatusText(LinkPanels::LinkState, DisconnectedText.toString());
 
     if (warning) {
         state_.PanelConnected = false;
-        window_.showLinkImage(LinkLostImage);
+        window_.showLinkImage(LinkImages::LinkLost);
         const int run = runId_;
         dialogs_.showWarning(*warning);
         if (run != runId_)
@@ -335,7 +312,7 @@ void TransferEngine::endTransfer(End end)
     state_.PanelConnected = false;
     window_.runPageChange();
     state_.TypeMismatchAccepted = false;
-    window_.setActionImageIndex(MonitorAction, IdleImage);
+    window_.setActionImageIndex(LinkActions::Monitor, LinkImages::IdleConnect);
     if (end == End::Finish)
         dialogs_.showMessage(QString::fromUtf16(Success));
 }

@@ -60,6 +60,8 @@ private:
     void blockDone(int part, int blocks);
     void nextStep();
     void failAt(int endStep);
+    // Refused and invalid replies end the transfer at `endStep`; a failed exchange with its text.
+    void endOnFailure(int result, int endStep);
     std::optional<QString> warningFor(End end) const;
     void endTransfer(End end);
 

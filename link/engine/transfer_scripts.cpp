@@ -17,7 +17,7 @@ struct PartEntry
 };
 
 // Part 32's count is the three-block one; the smaller panels are handled in PartBlockCounts.
-constexpr std::array<PartEntry, LastPart + 1> Parts{{
+constexpr std::array<PartEntry, PanelParts::Last + 1> Parts{{
     {1, u""},
     {3, u""},
     {1, u"Configuration: Periferal part:  "},
@@ -75,7 +75,7 @@ constexpr std::array<PartEntry, LastPart + 1> Parts{{
 
 std::vector<int> everyPartBut(std::optional<int> leftOut)
 {
-    std::vector<int> steps(LastPart + 1);
+    std::vector<int> steps(PanelParts::Last + 1);
     std::iota(steps.begin(), steps.end(), 0);
     if (leftOut)
         std::erase(steps, *leftOut);
@@ -113,7 +113,7 @@ const std::map<int, std::vector<int>>& scripts()
 
 bool knownPart(int part)
 {
-    return part >= 0 && part <= LastPart;
+    return part >= 0 && part <= PanelParts::Last;
 }
 
 } // namespace

@@ -15,8 +15,6 @@ constexpr int SectionEventLog = 102; // reads the event log
 constexpr int SectionReadAll = 103;
 constexpr int SectionWriteAll = 104;
 
-constexpr int LastPart = PanelParts::Last;
-
 // The steps a section runs: part numbers, then StepFinish; none for a section without a script.
 std::optional<std::vector<int>> TransferScripts(int section);
 

@@ -19,7 +19,6 @@ constexpr const char* EndLabel = "ENDTX:            Array[";
 constexpr const char* FirstTail = "         ascii: ";
 constexpr const char* OtherTail = "         asci: ";
 constexpr const char* Hidden = "*";
-constexpr int CommandTwoOffset = 4;
 
 QString line(const char* label, int index, const QString& hex, const QString& decimal,
              const char* tail, const QString& character)
@@ -32,8 +31,7 @@ QString byteLine(const char* label, int index, std::uint8_t byte, const char* ta
 {
     // A zero byte ends a list entry on the platform the trace was made for, so it shows nothing.
     const QString character = byte == 0 ? QString() : QString(QChar(byte));
-    return line(label, index, QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper(),
-                QString::number(byte), tail, character);
+    return line(label, index, TwoHexDigits(byte), QString::number(byte), tail, character);
 }
 
 QString hiddenLine(int index)
@@ -44,11 +42,17 @@ QString hiddenLine(int index)
 
 bool isLoginRequest(const QByteArray& frame, int length, int kind)
 {
+    using PanelFrameLayout::CommandTwoOffset;
     return kind == FrameTraceKind::Sent && length > CommandTwoOffset &&
-           std::uint8_t(frame[CommandTwoOffset]) == PanelParts::Login;
+           byteAt(frame, CommandTwoOffset) == PanelParts::Login;
 }
 
 } // namespace
+
+QString TwoHexDigits(std::uint8_t value)
+{
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
 
 QString NoBytesTraceLine()
 {
@@ -65,7 +69,7 @@ QStringList FrameTraceLines(const QByteArray& frame, int length, int kind)
         lines << QStringLiteral(
             "------------------------------- RX ----------------------------------");
 
-    const auto at = [&frame](int i) { return i < frame.size() ? std::uint8_t(frame[i]) : 0; };
+    const auto at = [&frame](int i) { return i < frame.size() ? byteAt(frame, i) : 0; };
     const bool hidePassword = isLoginRequest(frame, length, kind);
     for (int i = 0; i + 2 < length; ++i) {
         if (i < PanelFrameLayout::DataOffset)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace kvr {
 
 // What the trace window lists for one frame.
@@ -10,6 +12,9 @@ namespace FrameTraceKind {
 constexpr int Sent = 0;
 constexpr int Received = 255;
 } // namespace FrameTraceKind
+
+// A byte as the trace and its checksum line write it: two upper-case hex digits.
+QString TwoHexDigits(std::uint8_t value);
 
 // The line the trace shows when a receive brought nothing.
 QString NoBytesTraceLine();

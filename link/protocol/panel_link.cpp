@@ -14,8 +14,6 @@ namespace kvr {
 namespace {
 
 constexpr int LoginReplyLength = 8;
-constexpr int DataLengthOffset = 2;
-constexpr int CommandTwoOffset = 4;
 
 bool isValidReply(const QByteArray& reply)
 {
@@ -28,13 +26,8 @@ bool isValidReply(const QByteArray& reply)
 bool isLoginRefusal(const QByteArray& reply)
 {
     return reply.size() == LoginReplyLength &&
-           byteAt(reply, CommandTwoOffset) == PanelParts::Login &&
+           byteAt(reply, PanelFrameLayout::CommandTwoOffset) == PanelParts::Login &&
            byteAt(reply, PanelFrameLayout::DataOffset) == RefusalByte;
-}
-
-QString twoHexDigits(std::uint8_t value)
-{
-    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
 }
 
 } // namespace
@@ -158,17 +151,18 @@ void PanelLink::traceReceived(const QByteArray& reply)
     LogFrame(reply, length, FrameTraceKind::Received);
     if (length > 0)
         m_trace->appendTraceLines(
-            {QStringLiteral("CHKSUM Calcolato: ") + twoHexDigits(FrameChecksum(reply, length))});
+            {QStringLiteral("CHKSUM Calcolato: ") + TwoHexDigits(FrameChecksum(reply, length))});
 }
 
 void PanelLink::takeReplyData(const QByteArray& reply)
 {
+    using namespace PanelFrameLayout;
     // DATALENGTH is only the panel's word: the copy stops where the checksum and ETX came.
-    const int arrived = static_cast<int>(reply.size()) - PanelFrameLayout::Overhead;
+    const int arrived = static_cast<int>(reply.size()) - Overhead;
     m_rxDataLength =
         std::clamp(std::min(int(byteAt(reply, DataLengthOffset)), arrived), 0, int(RxDataSize));
     m_rxData.fill('\0', RxDataSize);
-    m_rxData.replace(0, m_rxDataLength, reply.mid(PanelFrameLayout::DataOffset, m_rxDataLength));
+    m_rxData.replace(0, m_rxDataLength, reply.mid(DataOffset, m_rxDataLength));
 }
 
 } // namespace kvr

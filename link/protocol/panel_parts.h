@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <cstdint>
 
 namespace kvr {
@@ -16,11 +14,5 @@ constexpr int Last = 52;
 
 // The DATA byte with which the panel refuses a login.
 constexpr std::uint8_t RefusalByte = 0xFF;
-
-// A byte of a frame or block as the number it stands for.
-inline std::uint8_t byteAt(const QByteArray& bytes, int index)
-{
-    return static_cast<std::uint8_t>(bytes[index]);
-}
 
 } // namespace kvr

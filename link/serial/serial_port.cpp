@@ -55,13 +55,11 @@ int SerialPort::send(const QByteArray& bytes)
         failWithPortError();
         return 0;
     }
-    while (m_port.bytesToWrite() > 0) {
-        if (!m_port.waitForBytesWritten(WriteTimeoutMs)) {
-            const int written = static_cast<int>(queued - m_port.bytesToWrite());
-            m_port.clear(QSerialPort::Output);
-            failWithPortError();
-            return written;
-        }
+    if (!drainOutput()) {
+        const int written = static_cast<int>(queued - m_port.bytesToWrite());
+        m_port.clear(QSerialPort::Output);
+        failWithPortError();
+        return written;
     }
     succeed();
     return static_cast<int>(queued);
@@ -100,11 +98,9 @@ void SerialPort::flush()
         failNotOpen();
         return;
     }
-    while (m_port.bytesToWrite() > 0) {
-        if (!m_port.waitForBytesWritten(WriteTimeoutMs)) {
-            failWithPortError();
-            return;
-        }
+    if (!drainOutput()) {
+        failWithPortError();
+        return;
     }
     succeed();
 }
@@ -146,6 +142,14 @@ void SerialPort::failNotOpen()
 {
     m_errorCode = QSerialPort::NotOpenError;
     m_errorText = QStringLiteral("Port not open");
+}
+
+bool SerialPort::drainOutput()
+{
+    while (m_port.bytesToWrite() > 0)
+        if (!m_port.waitForBytesWritten(WriteTimeoutMs))
+            return false;
+    return true;
 }
 
 void SerialPort::takePending(QByteArray& into, int maxBytes)

@@ -36,6 +36,8 @@ private:
     void succeed();
     bool failWithPortError();
     void failNotOpen();
+    // Waits until the written bytes have left; false when a wait runs out with bytes still queued.
+    bool drainOutput();
     void takePending(QByteArray& into, int maxBytes);
 
     QSerialPort m_port;

@@ -16,8 +16,8 @@ void CatalogueWriter::deleteRows(const ChangeJournal& journal)
         tables_.front().deleteRow(installation);
         wrote();
     }
-    for (const auto& [table, rowId] : journal.deletedNestedRows()) {
-        tables_.at(static_cast<std::size_t>(table)).deleteRow(rowId);
+    for (const DeletedNestedRow& row : journal.deletedNestedRows()) {
+        tables_.at(static_cast<std::size_t>(row.table)).deleteRow(row.fileRowId);
         wrote();
     }
 }

@@ -23,8 +23,9 @@ public:
 
     CatalogueWriter(std::vector<CatalogueTable>& tables, const WriteHook& afterWrite);
 
-    // Deleting an installation deletes its rows in every nested table; a deleted nested row is
-    // deleted alone, as the journal lists each of its descendants too.
+    // Deleting an installation deletes its rows in every nested table (the journal lists none of
+    // them apart); a deleted nested row is deleted alone, as the journal lists each of its
+    // descendants too.
     void deleteRows(const ChangeJournal& journal);
     // Inserts or updates the installation, and when its nested rows are in memory, inserts the
     // new and updates the modified ones among them, parents before children.

@@ -154,13 +154,6 @@ DataSource& TDM::dataSource(QStringView name)
     throw DatasetError(QStringLiteral("Data source '%1' not found").arg(name));
 }
 
-void TDM::bindInsertHandler(const QString& name, const Table::InsertHandler& handler)
-{
-    for (const auto& table : tables_)
-        if (table->def().beforeInsertHandler == name)
-            table->setBeforeInsert(handler);
-}
-
 void TDM::bindDeleteHandler(const QString& name, const Table::DeleteHandler& handler)
 {
     for (const auto& table : tables_)

@@ -74,7 +74,6 @@ public:
     DataModuleHost& host() { return host_; }
 
     // The data rules attach themselves by the handler names the tables carry.
-    void bindInsertHandler(const QString& name, const Table::InsertHandler& handler);
     void bindDeleteHandler(const QString& name, const Table::DeleteHandler& handler);
     void bindChangeHandler(const QString& name, const Field::ChangeHandler& handler);
 

@@ -32,18 +32,6 @@ bool Field::asBoolean() const
     return FieldValue::toBoolean(value());
 }
 
-QDate Field::asDate() const
-{
-    const QVariant stored = value();
-    return stored.typeId() == QMetaType::QDateTime ? stored.toDateTime().date() : stored.toDate();
-}
-
-QTime Field::asTime() const
-{
-    const QVariant stored = value();
-    return stored.typeId() == QMetaType::QDateTime ? stored.toDateTime().time() : stored.toTime();
-}
-
 QDateTime Field::asDateTime() const
 {
     const QVariant stored = value();

@@ -2,9 +2,7 @@
 
 #include "table_def.h"
 
-#include <QDate>
 #include <QDateTime>
-#include <QTime>
 #include <QVariant>
 
 #include <functional>
@@ -34,8 +32,6 @@ public:
     QString asString() const;
     int asInteger() const;
     bool asBoolean() const;
-    QDate asDate() const;
-    QTime asTime() const;
     QDateTime asDateTime() const;
 
     // Each assignment needs the table in edit or insert state.
@@ -43,7 +39,6 @@ public:
     void setAsString(const QString& text) { setValue(text); } // read as the field's type
     void setAsInteger(int value) { setValue(value); }
     void setAsBoolean(bool value) { setValue(value); }
-    void clear() { setValue(QVariant()); }
 
     // Minimum width in pixels of a grid column that shows this field.
     int tag() const { return tag_; }

@@ -135,7 +135,6 @@ void Table::rebuildView(Record* keep)
     sortView();
     const int kept = keep ? positionOf(keep) : -1;
     current_ = kept >= 0 ? kept : (view_.empty() ? -1 : 0);
-    bof_ = true;
     eof_ = view_.empty();
     loadChildren(current());
     notifyReset();
@@ -201,14 +200,13 @@ void Table::setRecNo(int recNo)
     if (view_.empty())
         return;
     moveTo(std::clamp(recNo, 1, recordCount()) - 1);
-    bof_ = eof_ = false;
+    eof_ = false;
 }
 
 void Table::first()
 {
     checkBrowseMode();
     moveTo(view_.empty() ? -1 : 0);
-    bof_ = true;
     eof_ = view_.empty();
 }
 
@@ -217,7 +215,6 @@ void Table::last()
     checkBrowseMode();
     moveTo(recordCount() - 1);
     eof_ = true;
-    bof_ = view_.empty();
 }
 
 void Table::next()
@@ -225,20 +222,9 @@ void Table::next()
     checkBrowseMode();
     if (current_ + 1 < recordCount()) {
         moveTo(current_ + 1);
-        bof_ = eof_ = false;
+        eof_ = false;
     } else {
         eof_ = true;
-    }
-}
-
-void Table::prior()
-{
-    checkBrowseMode();
-    if (current_ > 0) {
-        moveTo(current_ - 1);
-        bof_ = eof_ = false;
-    } else {
-        bof_ = true;
     }
 }
 
@@ -257,7 +243,7 @@ bool Table::locate(QStringView fieldName, const QVariant& value)
     for (std::size_t i = 0; i < view_.size(); ++i) {
         if (FieldValue::equal(view_[i]->values[static_cast<std::size_t>(field)], wanted)) {
             moveTo(static_cast<int>(i));
-            bof_ = eof_ = false;
+            eof_ = false;
             return true;
         }
     }
@@ -283,7 +269,7 @@ bool Table::gotoBookmark(Bookmark bookmark)
     for (std::size_t i = 0; i < view_.size(); ++i) {
         if (view_[i]->serial == bookmark.serial && !bookmark.isNull()) {
             moveTo(static_cast<int>(i));
-            bof_ = eof_ = false;
+            eof_ = false;
             return true;
         }
     }
@@ -355,7 +341,7 @@ void Table::prepareNewRow(int position)
         pendingRow_->values[i] = def_.fields[i].defaultValue;
     view_.insert(view_.begin() + position, pendingRow_.get());
     current_ = position;
-    bof_ = eof_ = false;
+    eof_ = false;
     modified_ = false;
     state_ = State::Insert;
     notifyInserted(position);
@@ -490,7 +476,7 @@ void Table::deleteRecord()
     view_.erase(view_.begin() + position);
     RecordList& rows = rowsOf(record->owner);
     current_ = std::min(position, recordCount() - 1);
-    bof_ = eof_ = view_.empty();
+    eof_ = view_.empty();
     // Details must stop looking at the rows before they are freed.
     for (Table* detail : details_)
         detail->abandonView();
@@ -513,10 +499,11 @@ void Table::forgetRecord(Record& record)
         return;
     }
     // Every saved row below the deleted one leaves the file with it.
+    const std::int64_t installationRowId = record.installation()->fileRowId;
     const std::function<void(const Table&, const Record&)> forgetTree = [&](const Table& table,
                                                                             const Record& row) {
         if (row.fileRowId != 0)
-            journal_->nestedRowDeleted(table.def().index, row.fileRowId);
+            journal_->nestedRowDeleted({table.def().index, row.fileRowId, installationRowId});
         for (const Table* detail : table.details_) {
             const FieldDef& holder =
                 table.def().fields[static_cast<std::size_t>(detail->def().parentField)];

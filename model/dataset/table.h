@@ -70,11 +70,9 @@ public:
     int recNo() const { return current_ + 1; } // 1-based, 0 when empty
     void setRecNo(int recNo);
     bool eof() const { return eof_; }
-    bool bof() const { return bof_; }
     void first();
     void last();
     void next();
-    void prior();
     bool locate(QStringView fieldName, const QVariant& value);
     Bookmark bookmark() const;
     bool bookmarkValid(Bookmark bookmark) const;
@@ -179,7 +177,6 @@ private:
     std::vector<Record*> view_;
     int current_ = -1;
     bool eof_ = true;
-    bool bof_ = true;
 
     State state_ = State::Browse;
     bool modified_ = false;

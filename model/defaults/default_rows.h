@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataset/table.h"
+#include "row_writer.h"
 #include "texts/lookup_lists.h"
 #include "texts/numbered_texts.h"
 
@@ -47,6 +48,25 @@ void appendExclusionPeriods(TDM& dm);
 inline QString firstMessageWord()
 {
     return lookupLists().VocabularyList.at(0);
+}
+
+// Rows 1..count, each with its number and a name numbered after `prefix`.
+inline void appendNamedRows(Table& table, int count, const QString& prefix)
+{
+    for (int n = 1; n <= count; ++n)
+        RowWriter::appendTo(table).set(u"_ID", n).set(u"_Nome", numberedText(prefix, n)).post();
+}
+
+// Appends row `n` with its number, a name numbered after `prefix` and its first
+// `messageSlots` message slots on the first word; the caller sets the rest and posts it.
+inline RowWriter appendMessageRow(Table& table, int n, const QString& prefix, int messageSlots)
+{
+    RowWriter row = RowWriter::appendTo(table);
+    row.set(u"_ID", n)
+        .set(u"_Nome", numberedText(prefix, n))
+        .setEach(u"_Msg", 1, messageSlots, firstMessageWord())
+        .setEach(u"_IMsg", 1, messageSlots, 0);
+    return row;
 }
 
 // What a row shows in a field, by its position (from 0), without making the row current.

@@ -23,11 +23,7 @@ void appendInputs(TDM& dm)
 {
     const LookupLists& lists = lookupLists();
     for (int n = 1; n <= dm.panelLimits().MaxInputs; ++n) {
-        RowWriter::appendTo(dm.CDSet_Ingressi)
-            .set(u"_ID", n)
-            .set(u"_Nome", numberedText(QStringLiteral("ZONA "), n))
-            .setEach(u"_Msg", 1, 4, firstMessageWord())
-            .setEach(u"_IMsg", 1, 4, 0)
+        appendMessageRow(dm.CDSet_Ingressi, n, QStringLiteral("ZONA "), 4)
             .set(u"_TipoNc", lists.ContactTexts.at(1))
             .set(u"_FuncIngresso", lists.InputFunctionTexts.at(0))
             .set(u"_TipoIngresso", lists.BalanceTexts16.at(0))
@@ -68,11 +64,7 @@ void appendOutputs(TDM& dm)
     const LookupLists& lists = lookupLists();
     const QString noPulse = zeroTimeText(3, GetTimeSeparator());
     for (int n = 1; n <= dm.panelLimits().MaxOutputs; ++n) {
-        RowWriter::appendTo(dm.CDSet_Uscite)
-            .set(u"_ID", n)
-            .set(u"_Nome", numberedText(QStringLiteral("USCITA "), n))
-            .setEach(u"_Msg", 1, 4, firstMessageWord())
-            .setEach(u"_IMsg", 1, 4, 0)
+        appendMessageRow(dm.CDSet_Uscite, n, QStringLiteral("USCITA "), 4)
             .set(u"_FunzioneUscita", lists.OutputFunctionTexts1.at(0))
             .set(u"_CondFunzionamento", lists.OutputConditionTexts1.at(0))
             .set(u"_AutoReset", false)

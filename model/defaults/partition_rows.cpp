@@ -23,11 +23,7 @@ void appendPartials(TDM& dm)
 {
     const PanelLimits& limits = dm.panelLimits();
     for (int n = 1; n <= limits.MaxPartials; ++n) {
-        RowWriter::appendTo(dm.CDSet_Parziali)
-            .set(u"_ID", n)
-            .set(u"_Nome", numberedText(QStringLiteral("PARZIALE "), n))
-            .set(u"_Msg1", firstMessageWord())
-            .set(u"_IMsg1", 0)
+        appendMessageRow(dm.CDSet_Parziali, n, QStringLiteral("PARZIALE "), 1)
             .set(u"_TempoUscita", 30)
             .post();
         appendRowsNamedAfter(dm.CDSet_Zone, dm.CDSet_Ingressi, limits.MaxBoardInputs);
@@ -36,24 +32,14 @@ void appendPartials(TDM& dm)
 
 void appendPrograms(TDM& dm)
 {
-    for (int n = 1; n <= dm.panelLimits().MaxPrograms; ++n) {
-        RowWriter::appendTo(dm.CDSet_Programmi)
-            .set(u"_ID", n)
-            .set(u"_Nome", numberedText(QStringLiteral("Prg. "), n))
-            .post();
-    }
+    appendNamedRows(dm.CDSet_Programmi, dm.panelLimits().MaxPrograms, QStringLiteral("Prg. "));
 }
 
 void appendGroups(TDM& dm)
 {
     const PanelLimits& limits = dm.panelLimits();
     for (int n = 1; n <= limits.MaxGroups; ++n) {
-        RowWriter::appendTo(dm.CDSet_Group)
-            .set(u"_ID", n)
-            .set(u"_Nome", numberedText(QStringLiteral("Gruppo "), n))
-            .set(u"_Msg1", firstMessageWord())
-            .set(u"_IMsg1", 0)
-            .post();
+        appendMessageRow(dm.CDSet_Group, n, QStringLiteral("Gruppo "), 1).post();
         // The counter of programs, which every model sets to its number of partials.
         appendRowsNamedAfter(dm.CDSet_Partial, dm.CDSet_Parziali, limits.MaxPrograms);
     }

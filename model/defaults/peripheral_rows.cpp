@@ -1,17 +1,12 @@
 #include "datamodule/data_module.h"
 #include "default_rows.h"
 #include "row_writer.h"
+#include "rules/row_walk.h"
 #include "texts/shared_texts.h"
 
 namespace kvr::defaults {
 
 namespace {
-
-void appendNamedRows(Table& table, int count, const QString& prefix)
-{
-    for (int n = 1; n <= count; ++n)
-        RowWriter::appendTo(table).set(u"_ID", n).set(u"_Nome", numberedText(prefix, n)).post();
-}
 
 void appendAbsentModules(Table& table, int count, const QString& prefix)
 {
@@ -54,7 +49,7 @@ void appendKeypads(TDM& dm)
 void appendKeySockets(TDM& dm)
 {
     appendNamedRows(dm.CDSet_Prese, dm.panelLimits().MaxKeySockets, QStringLiteral("Presa "));
-    for (dm.CDSet_Prese.first(); !dm.CDSet_Prese.eof(); dm.CDSet_Prese.next()) {
+    forEachRow(dm.CDSet_Prese, [&dm] {
         for (int n = 1; n <= dm.panelLimits().MaxSocketLeds; ++n) {
             RowWriter::appendTo(dm.CDSet_Leds)
                 .set(u"_ID", n)
@@ -62,7 +57,7 @@ void appendKeySockets(TDM& dm)
                 .setEach(u"_Led", 1, 5, false)
                 .post();
         }
-    }
+    });
 }
 
 void appendRadioDevices(TDM& dm)

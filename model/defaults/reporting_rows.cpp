@@ -65,12 +65,8 @@ void appendTimerPlaceholders(TDM& dm)
 
 void appendContactIdReceivers(TDM& dm)
 {
-    for (int n = 1; n <= dm.panelLimits().MaxContactIdPhones; ++n) {
-        RowWriter::appendTo(dm.CDSet_ContactID)
-            .set(u"_ID", n)
-            .set(u"_Nome", numberedText(QStringLiteral("TEL N°"), n))
-            .post();
-    }
+    appendNamedRows(dm.CDSet_ContactID, dm.panelLimits().MaxContactIdPhones,
+                    QStringLiteral("TEL N°"));
 }
 
 void appendContactIdEvents(TDM& dm)

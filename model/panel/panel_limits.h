@@ -6,8 +6,6 @@
 
 namespace kvr {
 
-class Table;
-
 // The capacity counters of the panel model last loaded: how many rows of each kind an
 // installation has. Until the first load they hold the initial values below.
 struct PanelLimits

@@ -5,9 +5,13 @@
 
 #include "datamodule/data_module.h"
 #include "datamodule/data_module_host.h"
+#include "dataset/field_value.h"
 #include "texts/lookup_lists.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace kvr {
 
@@ -15,7 +19,7 @@ namespace {
 
 // Every model reports its 28 system events ahead of one Contact ID row per input.
 constexpr int kContactIdSystemRows = 28;
-constexpr int kDeviceChannels = 5;
+constexpr int kNumberedSlots = 5;
 
 // Input numbers start at 1: in the radio tables 0 stands for "no input", so an input without a
 // number yet is linked to nothing there.
@@ -24,20 +28,36 @@ int inputNumber(Table& inputs)
     return inputs.fieldByName(u"_ID").asInteger();
 }
 
-// Calls `rewrite(k)` for every channel k of every wireless device that feeds `input`, with the
-// device row in edit state, and posts the rows it changed.
+// The channels of a wireless device: the number of the input each feeds and that input's name.
+std::vector<NumberedSlot> channelsOf(Table& devices)
+{
+    return numberedSlots(devices, QStringLiteral("_In"), QStringLiteral("_Input"), kNumberedSlots);
+}
+
+// Calls `rewrite(channel)` for every channel of every wireless device that feeds `input`, with
+// the device row in edit state, and posts the rows it changed.
 template <typename Rewrite> void rewriteChannelsOf(Table& devices, int input, Rewrite&& rewrite)
 {
+    const std::vector<NumberedSlot> channels = channelsOf(devices);
+    const auto feeds = [&](int position, const NumberedSlot& channel) {
+        return FieldValue::toInteger(devices.valueAt(position, channel.number.index())) == input;
+    };
     CurrentRowsKeeper keeper({&devices});
-    forEachRow(devices, [&] {
-        for (int k = 1; k <= kDeviceChannels; ++k) {
-            if (devices.fieldByName(numberedText(QStringLiteral("_In"), k)).asInteger() != input)
-                continue;
-            devices.edit();
-            rewrite(k);
-        }
-        devices.post();
-    });
+    forEachRowWhere(
+        devices,
+        [&](int position) {
+            return std::ranges::any_of(
+                channels, [&](const NumberedSlot& channel) { return feeds(position, channel); });
+        },
+        [&](int position) {
+            for (const NumberedSlot& channel : channels) {
+                if (!feeds(position, channel))
+                    continue;
+                devices.edit();
+                rewrite(channel);
+            }
+            devices.post();
+        });
 }
 
 void copyNameToRadioZone(Table& zones, int input, const QString& name)
@@ -71,10 +91,8 @@ void CDSet_Ingressi_NomeChange(TDM& dm, Field& field)
         return;
     const QString name = inputs.fieldByName(u"_Nome").asString();
     copyNameToRadioZone(dm.CDSet_ZoneRadio, input, name);
-    Table& devices = dm.CDSet_DeviceRadio;
-    rewriteChannelsOf(devices, input, [&](int k) {
-        devices.fieldByName(numberedText(QStringLiteral("_Input"), k)).setValue(name);
-    });
+    rewriteChannelsOf(dm.CDSet_DeviceRadio, input,
+                      [&](const NumberedSlot& channel) { channel.text.setValue(name); });
     QStringList words{name};
     for (int slot = 1; slot <= kMessageSlots; ++slot)
         words << inputs.fieldByName(numberedText(QStringLiteral("_Msg"), slot)).asString();
@@ -115,10 +133,9 @@ void CDSet_Ingressi_TipoIngressoChange(TDM& dm, Field& field)
     else
         removeRadioZone(dm.CDSet_ZoneRadio, input);
     // A channel chose the input as it was; after a change of type it is chosen again.
-    Table& devices = dm.CDSet_DeviceRadio;
-    rewriteChannelsOf(devices, input, [&](int k) {
-        devices.fieldByName(numberedText(QStringLiteral("_Input"), k)).setValue(QStringLiteral(""));
-        devices.fieldByName(numberedText(QStringLiteral("_In"), k)).setValue(0);
+    rewriteChannelsOf(dm.CDSet_DeviceRadio, input, [](const NumberedSlot& channel) {
+        channel.text.setValue(QStringLiteral(""));
+        channel.number.setValue(0);
     });
 }
 

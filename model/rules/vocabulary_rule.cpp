@@ -4,10 +4,20 @@
 #include "row_walk.h"
 
 #include "datamodule/data_module.h"
+#include "dataset/field_value.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace kvr {
 
 namespace {
+
+// A row's message slots: the number of the word each shows, and the word's text.
+std::vector<NumberedSlot> messageSlotsOf(Table& table)
+{
+    return numberedSlots(table, QStringLiteral("_IMsg"), QStringLiteral("_Msg"), kMessageSlots);
+}
 
 // Every message slot that refers to the word by its number shows the word's new text. A slot
 // that shows it already is left alone: rewriting it would only run the input-name rule again,
@@ -18,19 +28,28 @@ void CDSet_Messaggi_MessaggioChange(TDM& dm, Field& field)
     const QString text = field.asString();
     for (Table* table :
          {&dm.CDSet_Ingressi, &dm.CDSet_Uscite, &dm.CDSet_Parziali, &dm.CDSet_Group}) {
+        const std::vector<NumberedSlot> messageSlots = messageSlotsOf(*table);
+        const auto stale = [&](int position, const NumberedSlot& slot) {
+            return FieldValue::toInteger(table->valueAt(position, slot.number.index())) == word &&
+                   FieldValue::toString(slot.text.def(),
+                                        table->valueAt(position, slot.text.index())) != text;
+        };
         CurrentRowsKeeper keeper({table});
-        forEachRow(*table, [&] {
-            for (int slot = 1; slot <= kMessageSlots; ++slot) {
-                Field& message = table->fieldByName(numberedText(QStringLiteral("_Msg"), slot));
-                if (table->fieldByName(numberedText(QStringLiteral("_IMsg"), slot)).asInteger() !=
-                        word ||
-                    message.asString() == text)
-                    continue;
-                table->edit();
-                message.setValue(text);
-            }
-            table->post();
-        });
+        forEachRowWhere(
+            *table,
+            [&](int position) {
+                return std::ranges::any_of(
+                    messageSlots, [&](const NumberedSlot& slot) { return stale(position, slot); });
+            },
+            [&](int position) {
+                for (const NumberedSlot& slot : messageSlots) {
+                    if (!stale(position, slot))
+                        continue;
+                    table->edit();
+                    slot.text.setValue(text);
+                }
+                table->post();
+            });
     }
 }
 

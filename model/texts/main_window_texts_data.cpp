@@ -49,11 +49,6 @@ QStringList labelAndEnable()
     return labelThen({"ABILITA"});
 }
 
-QStringList systemEventGridTitles()
-{
-    return QStringList{"EVENTO"} + phones();
-}
-
 QStringList userTypes()
 {
     // The new-installation defaults rely on "Non Configurato" at 0 and "Master" at 3.
@@ -312,7 +307,7 @@ QHash<QString, QMap<int, QString>> mainWindowColumnTitles(QChar dateSeparator)
          columnsFrom(1, QStringList{"Esp. N°", "NOME", "TIPO", "BATT.", "SEGNALE", "SUPERVISIONE"} +
                             QStringList(5, QStringLiteral("ASSOCIAZIONE")))},
         // EVENTI DI SISTEMA
-        {"DBGrid32", columnsFrom(0, systemEventGridTitles())},
+        {"DBGrid32", columnsFrom(1, QStringList{"EVENTO"} + phones())},
         // ADEMCO
         {"DBGrid30", columnsFrom(1, labelThen({"NUMERO", "ID IMPIANTO", "ADEMCO(4+2)"}))},
         {"DBGrid31", columnsFrom(1, QStringList{"EVENTI", "CODICE IDC"} + phones())},

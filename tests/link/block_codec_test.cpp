@@ -3,6 +3,7 @@
 #include "codec/codec_error.h"
 #include "codec/row_walk.h"
 #include "dataset/dataset_error.h"
+#include "support/byte_values.h"
 
 #include <QList>
 
@@ -11,14 +12,6 @@
 namespace kvr::test {
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (const int value : values)
-        result.append(static_cast<char>(value));
-    return result;
-}
 
 // ---- dispatch -------------------------------------------------------------------------------
 

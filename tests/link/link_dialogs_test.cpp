@@ -1,7 +1,7 @@
 #include "dialogs/com_set_dialog.h"
 #include "dialogs/sending_dialog.h"
 
-#include "datamodule/transfer_state.h"
+#include "engine/link_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,12 +22,6 @@ using namespace kvr;
 namespace {
 
 const QString Caption = QStringLiteral("Kelvaro_Q9ZSeries");
-
-struct FlagState : TransferState
-{
-    bool transferActive() const override { return active; }
-    bool active = false;
-};
 
 } // namespace
 
@@ -93,7 +87,7 @@ TEST(PortDialog, OkHidesOnlyWhenThePortIsSetUp)
 
 TEST(ProgressDialog, StartsEmptyEachTimeItIsShownAgain)
 {
-    FlagState transfer;
+    LinkState transfer;
     TSendingDlg dialog(Caption, transfer);
     EXPECT_EQ(dialog.windowTitle(), Caption);
 
@@ -119,17 +113,17 @@ TEST(ProgressDialog, StartsEmptyEachTimeItIsShownAgain)
 
 TEST(ProgressDialog, RefusesToCloseWhileATransferIsActive)
 {
-    FlagState transfer;
+    LinkState transfer;
     TSendingDlg dialog(Caption, transfer);
     dialog.showProgress();
 
-    transfer.active = true;
+    transfer.TransferActive = true;
     EXPECT_FALSE(dialog.close());
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible()) << "Escape does not close it either";
 
-    transfer.active = false;
+    transfer.TransferActive = false;
     EXPECT_TRUE(dialog.close());
     EXPECT_FALSE(dialog.isVisible());
 }

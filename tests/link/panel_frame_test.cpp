@@ -1,20 +1,10 @@
 #include "protocol/panel_frame.h"
+#include "support/byte_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace kvr;
-
-namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (const int value : values)
-        result.append(char(value));
-    return result;
-}
-
-} // namespace
+using kvr::test::bytes;
 
 TEST(PanelFrame, RequestsAreFramedWithTheirChecksum)
 {

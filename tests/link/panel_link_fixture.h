@@ -2,48 +2,14 @@
 
 #include "protocol/frame_trace.h"
 #include "protocol/panel_link.h"
-#include "protocol/port_choice.h"
+#include "support/byte_values.h"
+#include "support/chosen_port.h"
+#include "support/qstring_printer.h"
 #include "support/simulated_panel.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <ostream>
-#include <stdexcept>
-
-// Trace lines read as text in a failure message.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace kvr::test {
-
-inline QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (const int value : values)
-        result.append(char(value));
-    return result;
-}
-
-// The port dialog's choices as a test sets them. The time-out leaves the simulated panel's thread
-// time to answer on a busy machine, so that only the tests of silence ever see it.
-class ChosenPort : public PortChoice
-{
-public:
-    QString name;
-    int timeoutMs = 250;
-    bool failOnRead = false;
-
-    QString chosenPortName() const override { return name; }
-    int replyTimeoutMs() const override
-    {
-        if (failOnRead)
-            throw std::runtime_error("time-out unreadable");
-        return timeoutMs;
-    }
-};
 
 // A trace window that records what it is given.
 class RecordedTrace : public FrameTraceView

@@ -7,8 +7,8 @@
 #include "panel/panel_models.h"
 #include "protocol/exchange_result.h"
 #include "protocol/port_control.h"
+#include "support/recording_link_views.h"
 
-#include <QMap>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -73,77 +73,43 @@ struct FakePort : PortControl
     bool setUp = true;
 };
 
-struct FakeWindow : LinkWindow
+// The window and the boxes, also noting in the journal when they come in the order of the end.
+struct JournalWindow : test::RecordingLinkWindow
 {
-    explicit FakeWindow(QStringList& journal) : journal(journal) {}
-    void setActionEnabled(int action, bool enabled) override { this->enabled[action] = enabled; }
-    bool isActionChecked(int action) const override { return checked.value(action); }
-    void setActionChecked(int action, bool on) override { checked[action] = on; }
-    void setActionImageIndex(int action, int index) override { images[action] = index; }
-    void repaintActionToolBar() override {}
-    void setStatusText(int panel, const QString& text) override { status[panel] = text; }
-    void showPanelTypeImage(int index) override { panelTypeImage = index; }
-    void showLinkImage(int index) override { linkImage = index; }
+    explicit JournalWindow(QStringList& journal) : journal(journal) {}
     void setWindowEnabled(bool on) override
     {
-        windowEnabled = on;
+        RecordingLinkWindow::setWindowEnabled(on);
         journal << (on ? "window enabled" : "window disabled");
     }
-    void runPageChange() override { journal << "page change"; }
+    void runPageChange() override
+    {
+        RecordingLinkWindow::runPageChange();
+        journal << "page change";
+    }
 
     QStringList& journal;
-    QMap<int, bool> enabled;
-    QMap<int, bool> checked;
-    QMap<int, int> images;
-    QMap<int, QString> status;
-    int panelTypeImage = -1;
-    int linkImage = -1;
-    bool windowEnabled = false;
 };
 
-struct FakeDialogs : LinkDialogs
+struct JournalDialogs : test::RecordingLinkDialogs
 {
-    explicit FakeDialogs(QStringList& journal) : journal(journal) {}
+    explicit JournalDialogs(QStringList& journal) : journal(journal) {}
     void showWarning(const QString& text) override
     {
-        warnings << text;
+        RecordingLinkDialogs::showWarning(text);
         journal << "warning";
     }
     void showMessage(const QString& text) override
     {
-        messages << text;
+        RecordingLinkDialogs::showMessage(text);
         journal << "message";
     }
-    bool confirm(const QString& text) override
-    {
-        questions << text;
-        if (whileAsking)
-            whileAsking();
-        return answerYes;
-    }
-    void showPortDialog() override { ++portDialogShown; }
+
+    QStringList warnings() const { return boxesOf(QStringLiteral("warning")); }
+    QStringList messages() const { return boxesOf(QStringLiteral("message")); }
+    QStringList questions() const { return boxesOf(QStringLiteral("question")); }
 
     QStringList& journal;
-    QStringList warnings;
-    QStringList messages;
-    QStringList questions;
-    bool answerYes = false;
-    std::function<void()> whileAsking;
-    int portDialogShown = 0;
-};
-
-struct FakeProgress : TransferProgress
-{
-    void showProgress() override { visible = true; }
-    void hideProgress() override { visible = false; }
-    void appendProgressLine(const QString& line) override { lines << line; }
-    void setPartProgress(int maximum, int position) override { parts = {maximum, position}; }
-    void setBlockProgress(int maximum, int position) override { blocks = {maximum, position}; }
-
-    bool visible = false;
-    QStringList lines;
-    std::pair<int, int> parts{0, 0};
-    std::pair<int, int> blocks{0, 0};
 };
 
 class TransferEngineTest : public ::testing::Test
@@ -189,12 +155,12 @@ protected:
         EXPECT_EQ(state.BlockIndex, 0);
         EXPECT_EQ(state.TransferDirection, 0);
         EXPECT_FALSE(progress.visible);
-        EXPECT_TRUE(window.windowEnabled);
+        EXPECT_TRUE(window.windowLeftEnabled());
         for (const int action : {1, 5, 6, 7, 8, 13, 18, 19})
-            EXPECT_TRUE(window.enabled.value(action)) << "Action" << action;
-        EXPECT_FALSE(window.checked.value(4));
-        EXPECT_EQ(window.images.value(4), 8);
-        EXPECT_EQ(window.status.value(0), "DISCONNESSO");
+            EXPECT_TRUE(window.actionsEnabled.value(action)) << "Action" << action;
+        EXPECT_FALSE(window.actionsChecked.value(4));
+        EXPECT_EQ(window.actionImages.value(4), 8);
+        EXPECT_EQ(window.statusTexts.value(0), "DISCONNESSO");
         EXPECT_EQ(journal.count("close port"), 1);
         EXPECT_EQ(journal.count("page change"), 1);
     }
@@ -203,9 +169,9 @@ protected:
     LinkState state;
     FakeCodec codec{state};
     FakePort port{journal};
-    FakeWindow window{journal};
-    FakeDialogs dialogs{journal};
-    FakeProgress progress;
+    JournalWindow window{journal};
+    JournalDialogs dialogs{journal};
+    test::RecordingProgress progress;
     int installationType = 10;
     QString portError = QStringLiteral("Access denied");
     TransferEngine engine{state,
@@ -225,8 +191,8 @@ TEST_F(TransferEngineTest, InputsPageIsReadPartByPartAndEndsWithSuccess)
     start(1);
     engine.Timer1Timer();
     for (const int action : {1, 13, 19, 5, 6, 8, 18})
-        EXPECT_FALSE(window.enabled.value(action, true)) << "Action" << action;
-    EXPECT_EQ(window.images.value(4), 7);
+        EXPECT_FALSE(window.actionsEnabled.value(action, true)) << "Action" << action;
+    EXPECT_EQ(window.actionImages.value(4), 7);
 
     run();
 
@@ -243,15 +209,15 @@ TEST_F(TransferEngineTest, InputsPageIsReadPartByPartAndEndsWithSuccess)
               (QStringList{"Configuration: Inputs Partials part:  1",
                            "Configuration: Inputs Partials part:  2  ........Ok"}));
     EXPECT_EQ(progress.lines.last(), "Configuration: Messages List part:  47  ........Ok");
-    EXPECT_EQ(progress.parts, std::make_pair(52, 52));
-    EXPECT_EQ(progress.blocks, std::make_pair(47, 47));
+    EXPECT_EQ(progress.partBar, std::make_pair(52, 52));
+    EXPECT_EQ(progress.blockBar, std::make_pair(47, 47));
 
-    EXPECT_EQ(window.status.value(4), "ID:10");
-    EXPECT_EQ(window.status.value(3), PanelModelNames().at(1));
+    EXPECT_EQ(window.statusTexts.value(4), "ID:10");
+    EXPECT_EQ(window.statusTexts.value(3), PanelModelNames().at(1));
     EXPECT_EQ(window.panelTypeImage, 15);
-    EXPECT_TRUE(dialogs.questions.isEmpty());
-    EXPECT_TRUE(dialogs.warnings.isEmpty());
-    EXPECT_EQ(dialogs.messages, QStringList{Success});
+    EXPECT_TRUE(dialogs.questions().isEmpty());
+    EXPECT_TRUE(dialogs.warnings().isEmpty());
+    EXPECT_EQ(dialogs.messages(), QStringList{Success});
     EXPECT_EQ(journal.last(), "message");
     expectIdle();
 }
@@ -262,7 +228,7 @@ TEST_F(TransferEngineTest, WritingSendsTheLoginAsAReadAndEveryPartAsAWrite)
     run();
     EXPECT_EQ(codec.calls,
               (std::vector<Call>{{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 0, 1}}));
-    EXPECT_EQ(dialogs.messages, QStringList{Success});
+    EXPECT_EQ(dialogs.messages(), QStringList{Success});
 }
 
 struct FailureCase
@@ -286,8 +252,8 @@ TEST_P(TransferEngineFailure, EndsAtOnceWithItsWarning)
     run();
 
     EXPECT_EQ(codec.calls.back(), Call(c.part, c.block, 0));
-    EXPECT_EQ(dialogs.warnings, QStringList{*c.warning});
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.warnings(), QStringList{*c.warning});
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(window.linkImage, 13);
     EXPECT_LT(journal.indexOf("close port"), journal.indexOf("warning"));
     EXPECT_LT(journal.indexOf("warning"), journal.lastIndexOf("window enabled"));
@@ -310,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TransferEngineTest, LiveStatusFailingAfterACompleteReadGivesTheTimeoutAdvice)
 {
-    window.checked[4] = true;
+    window.actionsChecked[4] = true;
     int reads = 0;
     codec.answer = [&](int, int block) {
         if (block == 2)
@@ -319,7 +285,7 @@ TEST_F(TransferEngineTest, LiveStatusFailingAfterACompleteReadGivesTheTimeoutAdv
     };
     start(SectionMonitor);
     run();
-    EXPECT_EQ(dialogs.warnings, QStringList{TimeoutAdvice});
+    EXPECT_EQ(dialogs.warnings(), QStringList{TimeoutAdvice});
     expectIdle();
 }
 
@@ -333,8 +299,8 @@ TEST_F(TransferEngineTest, AFailureInsideTheExchangeEndsOnceWithThePortsText)
 
     EXPECT_EQ(codec.calls.size(), callsAtEnd);
     EXPECT_EQ(codec.calls.back(), Call(5, 1, 0));
-    EXPECT_EQ(dialogs.warnings, QStringList{portError});
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.warnings(), QStringList{portError});
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     expectIdle();
 }
 
@@ -343,7 +309,7 @@ TEST_F(TransferEngineTest, ACodecErrorEndsOnceWithItsText)
     for (const int part : {0, 1, 3}) {
         SCOPED_TRACE(part);
         codec.calls.clear();
-        dialogs.warnings.clear();
+        dialogs.boxes.clear();
         codec.answer = [part](int p, int) -> int {
             if (p == part)
                 throw std::runtime_error("List index out of bounds (7)");
@@ -353,10 +319,10 @@ TEST_F(TransferEngineTest, ACodecErrorEndsOnceWithItsText)
         run();
         engine.Timer1Timer();
         EXPECT_EQ(std::get<0>(codec.calls.back()), part);
-        EXPECT_EQ(dialogs.warnings, QStringList{"List index out of bounds (7)"});
+        EXPECT_EQ(dialogs.warnings(), QStringList{"List index out of bounds (7)"});
         EXPECT_FALSE(engine.Timer1().isActive());
         EXPECT_FALSE(state.TransferActive);
-        EXPECT_TRUE(window.windowEnabled);
+        EXPECT_TRUE(window.windowLeftEnabled());
     }
 }
 
@@ -386,11 +352,11 @@ TEST_P(TransferEnginePanelType, AsksWhenThePanelIsOfAnotherType)
     start(1);
     run();
 
-    EXPECT_EQ(dialogs.questions, QStringList{TypeQuestion});
+    EXPECT_EQ(dialogs.questions(), QStringList{TypeQuestion});
     EXPECT_FALSE(timerRanWhileAsking);
     EXPECT_EQ(imageWhileAsking, 16);
-    EXPECT_EQ(dialogs.warnings, c.warning ? QStringList{*c.warning} : QStringList{});
-    EXPECT_EQ(dialogs.messages, c.success ? QStringList{Success} : QStringList{});
+    EXPECT_EQ(dialogs.warnings(), c.warning ? QStringList{*c.warning} : QStringList{});
+    EXPECT_EQ(dialogs.messages(), c.success ? QStringList{Success} : QStringList{});
     // Only Yes goes on past the status.
     EXPECT_EQ(partsRequested().back(), c.answerYes ? 52 : 1);
     expectIdle();
@@ -416,8 +382,8 @@ TEST_F(TransferEngineTest, ReportsThePanelsTypeAndModel)
         codec.reportedType = reported;
         start(3);
         run();
-        EXPECT_EQ(window.status.value(4), "ID:" + QString::number(reported));
-        EXPECT_EQ(window.status.value(3), model);
+        EXPECT_EQ(window.statusTexts.value(4), "ID:" + QString::number(reported));
+        EXPECT_EQ(window.statusTexts.value(3), model);
     }
 }
 
@@ -428,7 +394,7 @@ TEST_F(TransferEngineTest, SystemEventsOfAModelTenRunThreeNumberedBlocks)
     EXPECT_EQ(progress.lines, (QStringList{"Configuration: System Events part:  1",
                                            "Configuration: System Events part:  2",
                                            "Configuration: System Events part:  3  ........Ok"}));
-    EXPECT_EQ(progress.blocks, std::make_pair(3, 3));
+    EXPECT_EQ(progress.blockBar, std::make_pair(3, 3));
 }
 
 TEST_F(TransferEngineTest, WholeReadRequestsTheEventLogAndWholeWriteNeverDoes)
@@ -444,7 +410,7 @@ TEST_F(TransferEngineTest, WholeReadRequestsTheEventLogAndWholeWriteNeverDoes)
     run();
     std::erase(expected, 50);
     EXPECT_EQ(partsRequested(), expected);
-    EXPECT_EQ(dialogs.messages, (QStringList{Success, Success}));
+    EXPECT_EQ(dialogs.messages(), (QStringList{Success, Success}));
 }
 
 TEST_F(TransferEngineTest, PstnAndFourPlusTwoAreOnlyExchangedWithPanelsThatHaveThem)
@@ -472,7 +438,7 @@ TEST_F(TransferEngineTest, PstnAndFourPlusTwoAreOnlyExchangedWithPanelsThatHaveT
 
 TEST_F(TransferEngineTest, LiveStatusLoopsUntilStopped)
 {
-    window.checked[4] = true;
+    window.actionsChecked[4] = true;
     codec.reportedType = 0;
     dialogs.answerYes = true;
     start(SectionMonitor);
@@ -482,15 +448,15 @@ TEST_F(TransferEngineTest, LiveStatusLoopsUntilStopped)
     EXPECT_EQ(codec.calls.size(), 30u);
     for (std::size_t i = 0; i < codec.calls.size(); ++i)
         EXPECT_EQ(codec.calls[i], Call(1, int(i % 3), 0));
-    EXPECT_EQ(dialogs.questions.size(), 1); // Yes holds for the rest of the transfer
+    EXPECT_EQ(dialogs.questions().size(), 1); // Yes holds for the rest of the transfer
     EXPECT_TRUE(state.TransferActive);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 
-    window.checked[4] = false;
+    window.actionsChecked[4] = false;
     engine.StartTransfer(SectionStop, 0);
     run();
     EXPECT_EQ(codec.calls.size(), 30u);
-    EXPECT_EQ(dialogs.messages, QStringList{Success});
+    EXPECT_EQ(dialogs.messages(), QStringList{Success});
     expectIdle();
 }
 
@@ -504,8 +470,8 @@ TEST_F(TransferEngineTest, ANewTransferEndsTheRunningOneQuietly)
     codec.calls.clear();
 
     start(3);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_TRUE(dialogs.warnings.isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.warnings().isEmpty());
     EXPECT_FALSE(state.TransferActive);
     EXPECT_EQ(state.BlockIndex, 0);
     EXPECT_EQ(journal.count("close port"), 1);
@@ -513,7 +479,7 @@ TEST_F(TransferEngineTest, ANewTransferEndsTheRunningOneQuietly)
     run();
     EXPECT_EQ(codec.calls,
               (std::vector<Call>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 0, 0}}));
-    EXPECT_EQ(dialogs.messages, QStringList{Success});
+    EXPECT_EQ(dialogs.messages(), QStringList{Success});
 }
 
 TEST_F(TransferEngineTest, ATransferStartedWhileTheQuestionIsOpenIsLeftAlone)
@@ -526,8 +492,8 @@ TEST_F(TransferEngineTest, ATransferStartedWhileTheQuestionIsOpenIsLeftAlone)
     start(1);
     run();
     // The new transfer asks again, is declined and ends without a success message.
-    EXPECT_EQ(dialogs.questions.size(), 2);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.questions().size(), 2);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(partsRequested(), (std::vector<int>{0, 1, 0, 1}));
 }
 
@@ -555,7 +521,7 @@ TEST_F(TransferEngineTest, ABlockCountBeyondThePartEndsThePart)
     run();
     EXPECT_EQ(codec.calls.size(), 1u + 3u + 4u);
     EXPECT_EQ(progress.lines.last(), "Log Events Part:  143  ........Ok");
-    EXPECT_EQ(progress.blocks, std::make_pair(143, 143));
+    EXPECT_EQ(progress.blockBar, std::make_pair(143, 143));
 }
 
 TEST_F(TransferEngineTest, StartsOnlyWithAPortThatIsSetUp)

@@ -53,13 +53,14 @@ int tableIndex(const Schema& schema, const char* table)
 }
 
 // What a table does when a row is deleted: the row and each of its descendants are journalled.
-void journalDeletion(const Schema& schema, int table, const Record& row, ChangeJournal& journal)
+void journalDeletion(const Schema& schema, int table, const Record& row,
+                     std::int64_t installationRowId, ChangeJournal& journal)
 {
-    journal.nestedRowDeleted(table, row.fileRowId);
+    journal.nestedRowDeleted({table, row.fileRowId, installationRowId});
     for (const FieldDef& field : schema.table(table).fields)
         if (field.type == FieldType::NestedTable)
             for (const auto& child : row.children.at(static_cast<std::size_t>(field.childSlot)))
-                journalDeletion(schema, field.nestedTable, *child, journal);
+                journalDeletion(schema, field.nestedTable, *child, installationRowId, journal);
 }
 
 TEST_F(CatalogueFileTest, EveryFieldTypeAndNestingLevelComesBackUnchanged)
@@ -199,6 +200,34 @@ TEST_F(CatalogueFileTest, DeletingAnInstallationKeepsTheOthersWhole)
     EXPECT_EQ(storedRowCount(path, schema), treeRowCount(catalogue));
 }
 
+// The installation's delete covers its rows deleted one by one before it: each row leaves the
+// file once, by the 7 statements of the installation's delete.
+TEST_F(CatalogueFileTest, DeletingAnInstallationAfterSomeOfItsRowsDeletesEachRowOnce)
+{
+    RecordList catalogue = sampleCatalogue(schema);
+    writeCatalogue(path, schema, catalogue);
+    int writes = 0;
+    CatalogueFile file(schema, [&writes](int count) { writes = count; });
+    file.open(path);
+    RecordList installations = file.readInstallations();
+    file.readChildren(*installations.front());
+    ChangeJournal journal;
+
+    RecordList& areas = childRows(schema, *installations.front(), "Areas");
+    journalDeletion(schema, tableIndex(schema, "Areas"), *areas.front(),
+                    installations.front()->fileRowId, journal);
+    areas.erase(areas.begin());
+    journal.installationDeleted(installations.front()->fileRowId);
+    installations.erase(installations.begin());
+    file.save(installations, journal);
+
+    EXPECT_EQ(writes, 7);
+    EXPECT_TRUE(journal.isEmpty());
+    catalogue.erase(catalogue.begin());
+    EXPECT_EQ(fileDump(), dumpTree(schema, catalogue));
+    EXPECT_EQ(storedRowCount(path, schema), treeRowCount(catalogue));
+}
+
 TEST_F(CatalogueFileTest, DeletingANestedRowDeletesItsDescendants)
 {
     RecordList catalogue = sampleCatalogue(schema);
@@ -211,7 +240,8 @@ TEST_F(CatalogueFileTest, DeletingANestedRowDeletesItsDescendants)
 
     // The first area holds zones with devices and keypads: rows on two levels below it.
     RecordList& areas = childRows(schema, *installations.front(), "Areas");
-    journalDeletion(schema, tableIndex(schema, "Areas"), *areas.front(), journal);
+    journalDeletion(schema, tableIndex(schema, "Areas"), *areas.front(),
+                    installations.front()->fileRowId, journal);
     areas.erase(areas.begin());
     file.save(installations, journal);
 
@@ -250,7 +280,8 @@ protected:
         Record& site = *installations.front();
         Record& ground = *childRows(schema, site, "Areas").front();
         RecordList& keypads = childRows(schema, ground, "Keypads");
-        journalDeletion(schema, tableIndex(schema, "Keypads"), *keypads.back(), journal);
+        journalDeletion(schema, tableIndex(schema, "Keypads"), *keypads.back(), site.fileRowId,
+                        journal);
         keypads.pop_back();
 
         editRow(schema, site, "Sites", {{"_Number", 42}});

@@ -1,4 +1,5 @@
 #include "support/recording_host.h"
+#include "support/table_rows.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/dataset_error.h"
@@ -13,7 +14,9 @@
 #include <sqlite3.h>
 
 using namespace kvr;
+using kvr::test::appendRow;
 using kvr::test::RecordingHost;
+using kvr::test::text;
 
 namespace {
 
@@ -33,14 +36,6 @@ QString readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void appendRow(Table& table, std::initializer_list<std::pair<const char*, QVariant>> values)
-{
-    table.append();
-    for (const auto& [field, value] : values)
-        table.fieldByName(QString::fromLatin1(field)).setValue(value);
-    table.post();
-}
-
 // Three installations, each with rows at every depth that name their installation.
 void addInstallations(TDM& dm, int count)
 {
@@ -57,11 +52,6 @@ void addInstallations(TDM& dm, int count)
                                  {"_DataOra1", QDateTime(QDate(2026, 1, i), QTime(10, 0))},
                                  {"_Reading", true}});
     }
-}
-
-QString text(Table& table, const char* field)
-{
-    return table.fieldByName(QString::fromLatin1(field)).asString();
 }
 
 class DataModuleTest : public ::testing::Test

@@ -5,7 +5,7 @@
 #include <ostream>
 
 using namespace kvr;
-using kvr::test::installationRowCounts;
+using kvr::test::nestedRowCounts;
 using kvr::test::RulesFixture;
 
 namespace {
@@ -47,20 +47,20 @@ class DeleteCascadeTest : public RulesFixture, public ::testing::WithParamInterf
 TEST_P(DeleteCascadeTest, TakesExactlyTheRowsBelowTheDeletedRowAlsoInTheSavedCatalogue)
 {
     const CascadeCase& c = GetParam();
-    QMap<QString, int> expected = installationRowCounts(*dm);
+    QMap<QString, int> expected = nestedRowCounts(*dm);
     for (auto [table, count] : c.removed.asKeyValueRange())
         expected[table] -= count;
 
     Table& doomed = dm->table(QString::fromLatin1(c.table));
     doomed.first();
     doomed.deleteRecord();
-    EXPECT_EQ(installationRowCounts(*dm), expected);
+    EXPECT_EQ(nestedRowCounts(*dm), expected);
 
     ASSERT_TRUE(dm->Save());
     dm.reset();
     TDM reopened(host, folder.path());
     ASSERT_EQ(reopened.DataModuleCreate(), TDM::StartResult::Ready);
-    EXPECT_EQ(installationRowCounts(reopened), expected);
+    EXPECT_EQ(nestedRowCounts(reopened), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteCascadeTest, ::testing::ValuesIn(kCascades));

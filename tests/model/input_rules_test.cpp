@@ -4,6 +4,7 @@
 
 using namespace kvr;
 using kvr::test::RulesFixture;
+using kvr::test::text;
 
 namespace {
 

@@ -164,7 +164,7 @@ TEST(MainWindowTexts, EveryGridHasItsColumnTitles)
     EXPECT_EQ(titles.value("DBGrid9").size(), 11);
 
     const QStringList systemEvents = titles.value("DBGrid32").values();
-    EXPECT_EQ(titles.value("DBGrid32").firstKey(), 0);
+    EXPECT_EQ(titles.value("DBGrid32").firstKey(), 1);
     EXPECT_EQ(systemEvents,
               QStringList({"EVENTO", "TELEFONO 1", "TELEFONO 2", "TELEFONO 3", "TELEFONO 4",
                            "TELEFONO 5", "TELEFONO 6", "TELEFONO 7", "TELEFONO 8"}));

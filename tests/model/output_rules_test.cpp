@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 using namespace kvr;
-using kvr::test::installationRowCounts;
+using kvr::test::nestedRowCounts;
 using kvr::test::RulesFixture;
+using kvr::test::text;
 
 namespace {
 
@@ -127,12 +128,12 @@ TEST_F(OutputRulesTest, SwitchingOffRemovesExactlyTheExpansionsNumbers)
     };
     for (const auto& c : cases) {
         useOutputs(c.outputs);
-        const int userLinks = installationRowCounts(*dm).value("CDSet_UserLink");
+        const int userLinks = nestedRowCounts(*dm).value("CDSet_UserLink");
         switchExpansion(c.expansion, false);
         EXPECT_EQ(idsOf(outputs()), c.left) << c.layout;
         EXPECT_EQ(timerOutputIds(), everyTimer(c.left)) << c.layout;
         const int removed = int(c.outputs.size() - c.left.size());
-        EXPECT_EQ(installationRowCounts(*dm).value("CDSet_UserLink"), userLinks - 3 * removed)
+        EXPECT_EQ(nestedRowCounts(*dm).value("CDSet_UserLink"), userLinks - 3 * removed)
             << c.layout;
     }
 }

@@ -1,7 +1,8 @@
 #include "rules_fixture.h"
 
-#include "schema/schema.h"
+#include "rules/row_walk.h"
 #include "texts/locale_separators.h"
+#include "texts/numbered_texts.h"
 
 #include <QVariant>
 
@@ -13,51 +14,17 @@ const QList<int> kUserIds = {1, 2, 4, 5, 6};
 const QStringList kUserCodes = {"690425", "111111", "------", "555555", "------"};
 const QList<int> kFittedOutputs = {1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
 
-QString numbered(const char* prefix, int number)
-{
-    return QString::fromUtf8(prefix) + QString::number(number);
-}
-
-void countRows(const Schema& schema, const TableDef& def, const Record& row,
-               QMap<QString, int>& counts)
-{
-    for (const FieldDef& field : def.fields) {
-        if (field.nestedTable < 0)
-            continue;
-        const TableDef& nested = schema.table(field.nestedTable);
-        for (const auto& child : row.children[static_cast<std::size_t>(field.childSlot)]) {
-            ++counts[nested.name];
-            countRows(schema, nested, *child, counts);
-        }
-    }
-}
-
 template <typename Visit> void forEachTimer(TDM& dm, Visit&& visit)
 {
-    for (dm.CDSet_Time_Day.first(); !dm.CDSet_Time_Day.eof(); dm.CDSet_Time_Day.next())
-        for (dm.CDSet_Time_Timers.first(); !dm.CDSet_Time_Timers.eof(); dm.CDSet_Time_Timers.next())
-            visit();
+    forEachRow(dm.CDSet_Time_Day, [&] { forEachRow(dm.CDSet_Time_Timers, visit); });
 }
 
 } // namespace
-
-void RulesFixture::addRow(Table& table, FieldValues values)
-{
-    ASSERT_TRUE(table.append()) << table.name().toStdString();
-    for (const auto& [field, value] : values)
-        table.fieldByName(QString::fromLatin1(field)).setValue(value);
-    table.post();
-}
 
 void RulesFixture::assign(Table& table, const char* field, const QVariant& value)
 {
     table.edit();
     table.fieldByName(QString::fromLatin1(field)).setValue(value);
-}
-
-QString RulesFixture::text(Table& table, const char* field)
-{
-    return table.fieldByName(QString::fromLatin1(field)).asString();
 }
 
 void RulesFixture::goTo(Table& table, int id)
@@ -90,14 +57,6 @@ QList<QList<int>> RulesFixture::timerOutputIds()
     return ids;
 }
 
-QMap<QString, int> installationRowCounts(const TDM& dm)
-{
-    QMap<QString, int> counts;
-    const Schema& schema = dm.schema();
-    countRows(schema, schema.root(), *dm.CDSet_Kelvaro.currentRecord(), counts);
-    return counts;
-}
-
 void RulesFixture::SetUp()
 {
     overrideLocaleSeparators(QChar(u':'), QChar(u'/'));
@@ -105,102 +64,105 @@ void RulesFixture::SetUp()
     ASSERT_EQ(dm->DataModuleCreate(), TDM::StartResult::Ready);
     dm->setTransferState(&transfer);
 
-    addRow(dm->CDSet_Kelvaro, {{"_ID", 1},
-                               {"_NomeCliente", QStringLiteral("Prova")},
-                               {"_PswInstallatore", QStringLiteral("473618")},
-                               {"_PswReset", QStringLiteral("250837")}});
+    appendRow(dm->CDSet_Kelvaro, {{"_ID", 1},
+                                  {"_NomeCliente", QStringLiteral("Prova")},
+                                  {"_PswInstallatore", QStringLiteral("473618")},
+                                  {"_PswReset", QStringLiteral("250837")}});
     const QStringList words = {"-", "PORTA", "INGRESSO"};
     for (int word = 0; word < words.size(); ++word)
-        addRow(dm->CDSet_Messaggi, {{"_ID", word}, {"_Messaggio", words[word]}});
+        appendRow(dm->CDSet_Messaggi, {{"_ID", word}, {"_Messaggio", words[word]}});
 
     for (int i = 0; i < kUserIds.size(); ++i)
-        addRow(dm->CDSet_Utenti, {{"_ID", kUserIds[i]},
-                                  {"_Nome", numbered("UTENTE Nr", kUserIds[i])},
-                                  {"_Codice", kUserCodes[i]}});
+        appendRow(dm->CDSet_Utenti, {{"_ID", kUserIds[i]},
+                                     {"_Nome", numberedText("UTENTE Nr", kUserIds[i])},
+                                     {"_Codice", kUserCodes[i]}});
 
     for (int input = 1; input <= 4; ++input) {
         Table& inputs = dm->CDSet_Ingressi;
-        addRow(inputs, {{"_ID", input}, {"_Nome", numbered("ZONA ", input)}});
+        appendRow(inputs, {{"_ID", input}, {"_Nome", numberedText("ZONA ", input)}});
         for (int slot = 1; slot <= 5; ++slot) {
             const bool door = input == 2 && slot == 2;
-            assign(inputs, qPrintable(numbered("_IMsg", slot)), door ? 1 : 0);
-            assign(inputs, qPrintable(numbered("_Msg", slot)), door ? "PORTA" : "-");
+            assign(inputs, qPrintable(numberedText("_IMsg", slot)), door ? 1 : 0);
+            assign(inputs, qPrintable(numberedText("_Msg", slot)), door ? "PORTA" : "-");
         }
         inputs.post();
     }
 
     for (int partial = 1; partial <= 2; ++partial) {
         Table& partials = dm->CDSet_Parziali;
-        addRow(partials, {{"_ID", partial}, {"_Nome", numbered("PARZIALE ", partial)}});
+        appendRow(partials, {{"_ID", partial}, {"_Nome", numberedText("PARZIALE ", partial)}});
         for (int slot = 1; slot <= 5; ++slot) {
             const bool entrance = partial == 2 && slot == 3;
-            assign(partials, qPrintable(numbered("_IMsg", slot)), entrance ? 2 : 0);
-            assign(partials, qPrintable(numbered("_Msg", slot)), entrance ? "INGRESSO" : "-");
+            assign(partials, qPrintable(numberedText("_IMsg", slot)), entrance ? 2 : 0);
+            assign(partials, qPrintable(numberedText("_Msg", slot)), entrance ? "INGRESSO" : "-");
         }
         partials.post();
         for (int input = 1; input <= 2; ++input)
-            addRow(dm->CDSet_Zone, {{"_ID", input}, {"_Nome", numbered("ZONA ", input)}});
+            appendRow(dm->CDSet_Zone, {{"_ID", input}, {"_Nome", numberedText("ZONA ", input)}});
     }
     for (int group = 1; group <= 2; ++group) {
         Table& groups = dm->CDSet_Group;
-        addRow(groups, {{"_ID", group}, {"_Nome", numbered("Gruppo ", group)}});
+        appendRow(groups, {{"_ID", group}, {"_Nome", numberedText("Gruppo ", group)}});
         for (int slot = 1; slot <= 4; ++slot) {
-            assign(groups, qPrintable(numbered("_IMsg", slot)), 0);
-            assign(groups, qPrintable(numbered("_Msg", slot)), "-");
+            assign(groups, qPrintable(numberedText("_IMsg", slot)), 0);
+            assign(groups, qPrintable(numberedText("_Msg", slot)), "-");
         }
         groups.post();
         for (int partial = 1; partial <= 2; ++partial)
-            addRow(dm->CDSet_Partial,
-                   {{"_ID", partial}, {"_Nome", numbered("PARZIALE ", partial)}});
+            appendRow(dm->CDSet_Partial,
+                      {{"_ID", partial}, {"_Nome", numberedText("PARZIALE ", partial)}});
     }
 
     for (int expansion = 1; expansion <= 4; ++expansion)
-        addRow(dm->CDSet_ExpUscite,
-               {{"_ID", expansion}, {"_Nome", numbered("Espansione ", expansion)}});
+        appendRow(dm->CDSet_ExpUscite,
+                  {{"_ID", expansion}, {"_Nome", numberedText("Espansione ", expansion)}});
 
     for (int day = 1; day <= 2; ++day) {
-        addRow(dm->CDSet_Time_Day, {{"_ID", day}, {"_Nome", numbered("Giorno ", day)}});
+        appendRow(dm->CDSet_Time_Day, {{"_ID", day}, {"_Nome", numberedText("Giorno ", day)}});
         for (int timer = 1; timer <= 2; ++timer) {
-            addRow(dm->CDSet_Time_Timers, {{"_ID", timer},
-                                           {"_Nome", numbered("TIMER N°", timer)},
-                                           {"_Ora", QStringLiteral("08:30")}});
+            appendRow(dm->CDSet_Time_Timers, {{"_ID", timer},
+                                              {"_Nome", numberedText("TIMER N°", timer)},
+                                              {"_Ora", QStringLiteral("08:30")}});
             for (const int user : kUserIds)
-                addRow(dm->CDSet_Time_Utenti, {{"_ID", user},
-                                               {"_Nome", numbered("UTENTE Nr", user)},
-                                               {"_OnOff", QStringLiteral("NON ASSEGNATO")}});
+                appendRow(dm->CDSet_Time_Utenti, {{"_ID", user},
+                                                  {"_Nome", numberedText("UTENTE Nr", user)},
+                                                  {"_OnOff", QStringLiteral("NON ASSEGNATO")}});
             for (int partial = 1; partial <= 2; ++partial)
-                addRow(dm->CDSet_Time_Parziali, {{"_ID", partial},
-                                                 {"_Nome", numbered("PARZIALE ", partial)},
-                                                 {"_OnOff", QStringLiteral("NON ASSEGNATO")}});
+                appendRow(dm->CDSet_Time_Parziali, {{"_ID", partial},
+                                                    {"_Nome", numberedText("PARZIALE ", partial)},
+                                                    {"_OnOff", QStringLiteral("NON ASSEGNATO")}});
         }
     }
     addOutputs(kFittedOutputs);
 
-    addRow(dm->CDSet_ZoneRadio, {{"_ID", 0}, {"_Name", QString()}});
-    addRow(dm->CDSet_ZoneRadio, {{"_ID", 3}, {"_Name", QStringLiteral("ZONA 3")}});
-    addRow(dm->CDSet_DeviceRadio, {{"_ID", 1},
-                                   {"_In1", 3},
-                                   {"_Input1", QStringLiteral("ZONA 3")},
-                                   {"_In2", 2},
-                                   {"_Input2", QStringLiteral("ZONA 2")},
-                                   {"_In4", 3},
-                                   {"_Input4", QStringLiteral("ZONA 3")}});
-    addRow(dm->CDSet_DeviceRadio, {{"_ID", 2}, {"_In5", 3}, {"_Input5", QStringLiteral("ZONA 3")}});
-    addRow(dm->CDSet_DeviceRadio, {{"_ID", 3}, {"_In1", 0}, {"_Input1", QString()}});
+    appendRow(dm->CDSet_ZoneRadio, {{"_ID", 0}, {"_Name", QString()}});
+    appendRow(dm->CDSet_ZoneRadio, {{"_ID", 3}, {"_Name", QStringLiteral("ZONA 3")}});
+    appendRow(dm->CDSet_DeviceRadio, {{"_ID", 1},
+                                      {"_In1", 3},
+                                      {"_Input1", QStringLiteral("ZONA 3")},
+                                      {"_In2", 2},
+                                      {"_Input2", QStringLiteral("ZONA 2")},
+                                      {"_In4", 3},
+                                      {"_Input4", QStringLiteral("ZONA 3")}});
+    appendRow(dm->CDSet_DeviceRadio,
+              {{"_ID", 2}, {"_In5", 3}, {"_Input5", QStringLiteral("ZONA 3")}});
+    appendRow(dm->CDSet_DeviceRadio, {{"_ID", 3}, {"_In1", 0}, {"_Input1", QString()}});
 
     for (int event = 1; event <= 28; ++event)
-        addRow(dm->CDSet_ContactID_Eventi, {{"_ID", event}, {"_Nome", numbered("EVENTO ", event)}});
+        appendRow(dm->CDSet_ContactID_Eventi,
+                  {{"_ID", event}, {"_Nome", numberedText("EVENTO ", event)}});
     for (int input = 1; input <= 4; ++input)
-        addRow(dm->CDSet_ContactID_Eventi,
-               {{"_ID", 28 + input}, {"_Nome", numbered("ZONA ", input) + " (-,-,-,-)"}});
+        appendRow(dm->CDSet_ContactID_Eventi,
+                  {{"_ID", 28 + input}, {"_Nome", numberedText("ZONA ", input) + " (-,-,-,-)"}});
 
     for (int socket = 1; socket <= 2; ++socket) {
-        addRow(dm->CDSet_Prese, {{"_ID", socket}, {"_Nome", numbered("Presa ", socket)}});
+        appendRow(dm->CDSet_Prese, {{"_ID", socket}, {"_Nome", numberedText("Presa ", socket)}});
         for (int led = 1; led <= 2; ++led)
-            addRow(dm->CDSet_Leds, {{"_ID", led}, {"_Nome", numbered("PARZIALE ", led)}});
+            appendRow(dm->CDSet_Leds, {{"_ID", led}, {"_Nome", numberedText("PARZIALE ", led)}});
     }
-    addRow(dm->CDSet_Time_Esclusione_Data,
-           {{"_ID", 1}, {"_Data1", QStringLiteral("01/01")}, {"_Data2", QStringLiteral("31/12")}});
+    appendRow(
+        dm->CDSet_Time_Esclusione_Data,
+        {{"_ID", 1}, {"_Data1", QStringLiteral("01/01")}, {"_Data2", QStringLiteral("31/12")}});
 
     for (const auto& table : dm->tables())
         table->first();
@@ -218,22 +180,23 @@ void RulesFixture::addOutputs(const QList<int>& numbers)
 {
     Table& outputs = dm->CDSet_Uscite;
     for (const int output : numbers) {
-        addRow(outputs, {{"_ID", output}, {"_Nome", numbered("USCITA ", output)}});
+        appendRow(outputs, {{"_ID", output}, {"_Nome", numberedText("USCITA ", output)}});
         for (int slot = 1; slot <= 5; ++slot) {
-            assign(outputs, qPrintable(numbered("_IMsg", slot)), 0);
-            assign(outputs, qPrintable(numbered("_Msg", slot)), "-");
+            assign(outputs, qPrintable(numberedText("_IMsg", slot)), 0);
+            assign(outputs, qPrintable(numberedText("_Msg", slot)), "-");
         }
         outputs.post();
         for (int input = 1; input <= 2; ++input)
-            addRow(dm->CDSet_InLink, {{"_ID", input}, {"_Nome", numbered("ZONA ", input)}});
+            appendRow(dm->CDSet_InLink, {{"_ID", input}, {"_Nome", numberedText("ZONA ", input)}});
         for (const int user : {1, 2, 4})
-            addRow(dm->CDSet_UserLink, {{"_ID", user}, {"_Nome", numbered("UTENTE Nr", user)}});
+            appendRow(dm->CDSet_UserLink,
+                      {{"_ID", user}, {"_Nome", numberedText("UTENTE Nr", user)}});
     }
     forEachTimer(*dm, [&] {
         for (const int output : numbers)
-            addRow(dm->CDSet_Time_Uscite, {{"_ID", output},
-                                           {"_Nome", numbered("USCITA ", output)},
-                                           {"_OnOff", QStringLiteral("NON ASSEGNATO")}});
+            appendRow(dm->CDSet_Time_Uscite, {{"_ID", output},
+                                              {"_Nome", numberedText("USCITA ", output)},
+                                              {"_OnOff", QStringLiteral("NON ASSEGNATO")}});
     });
 }
 

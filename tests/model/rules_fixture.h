@@ -1,7 +1,8 @@
 #pragma once
 
-#include "support/record_tree.h"
+#include "support/new_installation_fixture.h"
 #include "support/recording_host.h"
+#include "support/table_rows.h"
 
 #include "datamodule/data_module.h"
 #include "datamodule/transfer_state.h"
@@ -22,9 +23,6 @@ struct FakeTransfer : TransferState
     bool active = false;
     bool transferActive() const override { return active; }
 };
-
-// The rows below the current installation, per table, at every depth.
-QMap<QString, int> installationRowCounts(const TDM& dm);
 
 // One small installation with rows in every table the data rules read or change, built row by
 // row so that the rules see them as they are made:
@@ -53,10 +51,8 @@ protected:
     // these numbers, in this order.
     void useOutputs(const QList<int>& numbers);
 
-    static void addRow(Table& table, FieldValues values);
     // Begins editing the current row, if need be, and assigns one field.
     static void assign(Table& table, const char* field, const QVariant& value);
-    static QString text(Table& table, const char* field);
     // Makes the first row with this `_ID` current.
     static void goTo(Table& table, int id);
     // What every row of the table's view holds in a field, read without moving.

@@ -298,6 +298,7 @@ TEST(TableJournal, DeletionsOfSavedRowsAreJournalledWithEverySavedRowBelow)
     f.addSensor(1, QStringLiteral("s"));
     f.addSensor(2, QStringLiteral("never saved"));
     // Pretend a save gave the rows their file keys.
+    const_cast<Record*>(f.sites.currentRecord())->fileRowId = 3;
     const_cast<Record*>(f.zones.currentRecord())->fileRowId = 7;
     f.sensors.first();
     const_cast<Record*>(f.sensors.currentRecord())->fileRowId = 70;
@@ -305,7 +306,28 @@ TEST(TableJournal, DeletionsOfSavedRowsAreJournalledWithEverySavedRowBelow)
     f.zones.deleteRecord();
     const auto& deleted = f.journal.deletedNestedRows();
     ASSERT_EQ(deleted.size(), 2u);
-    EXPECT_EQ(deleted[0], std::make_pair(f.zones.def().index, std::int64_t{7}));
-    EXPECT_EQ(deleted[1], std::make_pair(f.sensors.def().index, std::int64_t{70}));
+    EXPECT_EQ(deleted[0], (DeletedNestedRow{f.zones.def().index, 7, 3}));
+    EXPECT_EQ(deleted[1], (DeletedNestedRow{f.sensors.def().index, 70, 3}));
     EXPECT_TRUE(f.sites.currentRecord()->unsavedChanges);
+}
+
+TEST(TableJournal, DeletingAnInstallationLeavesOnlyItsOwnDeletionOfItsRows)
+{
+    TableFixture f;
+    f.addSite(1, QStringLiteral("kept"));
+    const_cast<Record*>(f.sites.currentRecord())->fileRowId = 2;
+    f.addZone(1, QStringLiteral("z"));
+    const_cast<Record*>(f.zones.currentRecord())->fileRowId = 20;
+    f.zones.deleteRecord();
+    f.addSite(2, QStringLiteral("deleted"));
+    const_cast<Record*>(f.sites.currentRecord())->fileRowId = 3;
+    f.addZone(2, QStringLiteral("z"));
+    const_cast<Record*>(f.zones.currentRecord())->fileRowId = 30;
+    f.zones.deleteRecord();
+
+    f.sites.deleteRecord();
+
+    EXPECT_EQ(f.journal.deletedInstallations(), std::vector<std::int64_t>{3});
+    EXPECT_EQ(f.journal.deletedNestedRows(),
+              std::vector<DeletedNestedRow>{(DeletedNestedRow{f.zones.def().index, 20, 2})});
 }

@@ -5,7 +5,9 @@
 #include <ostream>
 
 using namespace kvr;
+using kvr::test::appendRow;
 using kvr::test::RulesFixture;
+using kvr::test::text;
 
 namespace {
 
@@ -90,7 +92,7 @@ TEST_F(UserRulesTest, NoWarningWhileATransferWritesReceivedCodes)
 TEST_F(UserRulesTest, ARenamedUserIsRenamedInTheFirstLinkOfEveryOutput)
 {
     goTo(dm->CDSet_Uscite, 2);
-    addRow(dm->CDSet_UserLink, {{"_ID", 4}, {"_Nome", QStringLiteral("SECONDO")}});
+    appendRow(dm->CDSet_UserLink, {{"_ID", 4}, {"_Nome", QStringLiteral("SECONDO")}});
     goTo(dm->CDSet_Uscite, 5);
     dm->CDSet_UserLink.setRecNo(3);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chosen_port.h"
 #include "recording_host.h"
 #include "recording_link_views.h"
 #include "simulated_panel.h"
@@ -10,7 +11,6 @@
 #include "engine/link_state.h"
 #include "engine/transfer_engine.h"
 #include "protocol/panel_link.h"
-#include "protocol/port_choice.h"
 
 #include <QTemporaryDir>
 
@@ -35,19 +35,11 @@ public:
     // Runs at most `ticks` ticks of a transfer that is already going.
     void tick(int ticks);
 
-    struct Choice : PortChoice
-    {
-        QString name;
-        int timeoutMs = 50;
-        QString chosenPortName() const override { return name; }
-        int replyTimeoutMs() const override { return timeoutMs; }
-    };
-
     QTemporaryDir folder;
     RecordingHost host;
     TDM dm;
     SimulatedPanel panel;
-    Choice choice;
+    ChosenPort choice;
     LinkState state;
     RecordingLinkWindow window;
     RecordingStatusDisplay status;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kvr::test {
 
 // The main window as the link drives it: the last state of every action and panel it touched.
@@ -23,6 +25,9 @@ struct RecordingLinkWindow : LinkWindow
     int linkImage = -1;
     int pageChanges = 0;
     QList<bool> windowEnabled; // every call, in order
+
+    // Whether the last call left the window enabled; false before any.
+    bool windowLeftEnabled() const { return !windowEnabled.isEmpty() && windowEnabled.last(); }
 
     void setActionEnabled(int action, bool enabled) override { actionsEnabled[action] = enabled; }
     bool isActionChecked(int action) const override { return actionsChecked.value(action); }
@@ -42,15 +47,29 @@ struct RecordingLinkDialogs : LinkDialogs
     QStringList boxes; // "warning: …", "message: …", "question: …"
     bool answerYes = false;
     int portDialogShown = 0;
+    std::function<void()> whileAsking; // runs while a question is open
 
     void showWarning(const QString& text) override { boxes << QStringLiteral("warning: ") + text; }
     void showMessage(const QString& text) override { boxes << QStringLiteral("message: ") + text; }
     bool confirm(const QString& text) override
     {
         boxes << QStringLiteral("question: ") + text;
+        if (whileAsking)
+            whileAsking();
         return answerYes;
     }
     void showPortDialog() override { ++portDialogShown; }
+
+    // The texts of the boxes of one kind ("warning", "message", "question"), in order.
+    QStringList boxesOf(const QString& kind) const
+    {
+        const QString prefix = kind + QStringLiteral(": ");
+        QStringList texts;
+        for (const QString& box : boxes)
+            if (box.startsWith(prefix))
+                texts << box.mid(prefix.size());
+        return texts;
+    }
 };
 
 // The progress dialog's lines and bars.

@@ -51,8 +51,9 @@ class InputMaskTest : public ::testing::TestWithParam<MaskCase>
 TEST_P(InputMaskTest, BecomesTheQtInputMask)
 {
     const MaskCase& c = GetParam();
-    EXPECT_EQ(inputMaskOf(QString::fromUtf8(c.editMask), QLatin1Char(c.timeSeparator),
-                          QLatin1Char(c.dateSeparator))
+    EXPECT_EQ(EditMask(QString::fromUtf8(c.editMask), QLatin1Char(c.timeSeparator),
+                       QLatin1Char(c.dateSeparator))
+                  .inputMask()
                   .toStdString(),
               c.inputMask);
 }

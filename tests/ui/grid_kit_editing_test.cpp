@@ -18,11 +18,6 @@
 namespace kvr::test {
 namespace {
 
-QString text(const QVariant& value)
-{
-    return value.toString();
-}
-
 // A grid edited through in-place combos, shown and active so that focus and keys behave as
 // for the user.
 class ComboEditingTest : public GridKitTest
@@ -165,8 +160,7 @@ TEST_F(ComboEditingTest, ALookupStoresTheChosenKeyWithItsListRowCurrent)
                                      {&dm.dataSource(u"DataSource_Utenti"),
                                       QStringLiteral("_Nome"),
                                       QStringLiteral("_Nome"),
-                                      [&](Field& field) { closedUp << field.asString(); },
-                                      {}});
+                                      [&](Field& field) { closedUp << field.asString(); }});
     users.setRecNo(5);
     CellComboBox* editor = openEditor(grid, 1, u"_LinkUser");
     ASSERT_NE(editor, nullptr);

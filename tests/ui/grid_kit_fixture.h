@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/new_installation_fixture.h"
+#include "support/qstring_printer.h"
 
 #include "grid/combo_change.h"
 #include "grid/grid_columns.h"
@@ -15,15 +16,14 @@
 #include <QWidget>
 
 #include <initializer_list>
-#include <ostream>
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace kvr::test {
+
+// A cell's or a field's value as the text the tests compare.
+inline QString text(const QVariant& value)
+{
+    return value.toString();
+}
 
 // A new installation of the largest model with grids over its tables on one window, as the main
 // window's pages have them: whole rows, several of them selectable at once.

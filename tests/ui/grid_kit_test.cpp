@@ -14,11 +14,6 @@
 namespace kvr::test {
 namespace {
 
-QString text(const QVariant& value)
-{
-    return value.toString();
-}
-
 // ---- copying a chosen value to the selection ----------------------------------------------
 
 TEST_F(GridKitTest, AComboValueReachesTheSelectedRowsOnlyWhenSeveralAreSelected)

@@ -80,6 +80,20 @@ TEST(LoginPassword, ValuesThatAreNotStoredFormsNeverMatch)
         EXPECT_FALSE(loginPasswordMatches(QStringLiteral("wosky"), stored)) << stored.toStdString();
 }
 
+// An edited setting must not hold the login in hashing for hours: a count far above ours is no
+// stored form of ours, whatever the hash beside it.
+TEST(LoginPassword, IterationCountsFarAboveOursNeverMatch)
+{
+    const QStringList fields =
+        hashLoginPassword(QStringLiteral("wosky"), "0123456789abcdef", 10).split(QLatin1Char('$'));
+    for (const QString& iterations :
+         {QString::number(10 * LoginHashIterations + 1), QStringLiteral("2000000000")}) {
+        const QString stored = QStringList{fields[0], iterations, fields[2], fields[3]}.join(u'$');
+        EXPECT_FALSE(loginPasswordMatches(QStringLiteral("wosky"), stored))
+            << iterations.toStdString();
+    }
+}
+
 TEST(LoginSettings, EighthRoundsHalvesToEven)
 {
     const std::pair<int, int> cases[] = {{0, 0},      {1080, 135}, {1084, 136}, {1076, 134},

@@ -23,9 +23,9 @@
 #include <QTimeEdit>
 
 #include "datamodule/data_module.h"
-#include "support/recording_host.h"
-#include <QHeaderView>
-#include <QTemporaryDir>
+#include "shown_columns.h"
+#include "support/new_installation_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -448,14 +448,12 @@ TEST_F(MainWindowTest, FilterMenuIsDisabledWithoutEvents)
     EXPECT_FALSE(child<QMenu>("FILTRI1").menuAction()->isEnabled());
 }
 
+using MainWindowEventLog = test::NewInstallationTest;
+
 // The event log shows its seven columns under their titles, and the filter menu reads the
 // column the user sees.
-TEST(MainWindowEventLog, ShowsItsColumnsAndFiltersByTheColumnShown)
+TEST_F(MainWindowEventLog, ShowsItsColumnsAndFiltersByTheColumnShown)
 {
-    kvr::test::RecordingHost host;
-    QTemporaryDir folder;
-    TDM dm(host, folder.path());
-    ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready);
     dm.SetPanelLimits(10);
     dm.AddDataSet(1);
     dm.CDSet_Log.append();
@@ -470,18 +468,13 @@ TEST(MainWindowEventLog, ShowsItsColumnsAndFiltersByTheColumnShown)
     window.setEventLogSource(dm.dataSource(u"DataSource_Log"));
     auto& grid = *window.findChild<QTableView*>(QStringLiteral("DBGrid1"));
     const QMap<int, QString> titles = mainWindowTexts().columnTitles.value("DBGrid1");
-    const QHeaderView& header = *grid.horizontalHeader();
-    QStringList shown;
-    for (int visual = 0; visual < header.count(); ++visual)
-        if (!header.isSectionHidden(header.logicalIndex(visual)))
-            shown
-                << grid.model()->headerData(header.logicalIndex(visual), Qt::Horizontal).toString();
-    EXPECT_EQ(shown, QStringList(titles.values()));
+    EXPECT_EQ(test::shownTitles(grid), QStringList(titles.values()));
 
     auto& popup = *window.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
     auto& filters = *window.findChild<QMenu*>(QStringLiteral("FILTRI1"));
+    const QList<int> sections = test::shownSections(grid);
     for (const int column : {1, 3}) {
-        grid.setCurrentIndex(grid.model()->index(0, header.logicalIndex(column)));
+        grid.setCurrentIndex(grid.model()->index(0, sections.at(column)));
         emit popup.aboutToShow();
         EXPECT_EQ(filters.menuAction()->isEnabled(), column >= 2) << column;
     }

@@ -7,6 +7,7 @@
 #include "main/main_window.h"
 #include "main/page_tab_widget.h"
 #include "recording_main_window_dialogs.h"
+#include "shown_columns.h"
 #include "support/new_installation_fixture.h"
 
 #include "dataset/data_source.h"
@@ -46,24 +47,8 @@ QStringList shownFields(const QTableView& grid)
     return fields;
 }
 
-// The shown columns' sections in the order the user sees them.
-QList<int> shownSections(const QTableView& grid)
-{
-    const QHeaderView& header = *grid.horizontalHeader();
-    QList<int> sections;
-    for (int visual = 0; visual < header.count(); ++visual)
-        if (!header.isSectionHidden(header.logicalIndex(visual)))
-            sections << header.logicalIndex(visual);
-    return sections;
-}
-
-QStringList shownTitles(const QTableView& grid)
-{
-    QStringList titles;
-    for (const int section : shownSections(grid))
-        titles << grid.model()->headerData(section, Qt::Horizontal).toString();
-    return titles;
-}
+using test::shownSections;
+using test::shownTitles;
 
 // The window as the program builds it: before the catalogue, then bound to it; then a GORM
 // installation is created, as the registry does after start.

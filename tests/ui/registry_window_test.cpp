@@ -252,6 +252,18 @@ TEST_F(RegistryWindowTest, EachModelCreatesItsInstallationWithItsDefaultRows)
     EXPECT_EQ(dm.panelLimits().MaxUsers, 64) << "the last model's limits";
 }
 
+TEST_F(RegistryWindowTest, AWaitWindowAlreadyUpIsLeftToWhoeverOpenedIt)
+{
+    TForm_Anagrafica& window = registry();
+    window.show();
+    ASSERT_TRUE(MostraAttesa(&window, QStringLiteral("ALTRO")));
+    const WaitWindowWatcher watcher(dm.CDSet_Kelvaro);
+    window.Button_CreaClick();
+    window.panelModelChosen(Tarn);
+    EXPECT_EQ(watcher.seen, QStringList{QStringLiteral("ALTRO")});
+    EXPECT_TRUE(ChiudiAttesa()) << "still up after the installation was created";
+}
+
 TEST_F(RegistryWindowTest, CancellingTheModelDialogRestoresTheRegistry)
 {
     for (const bool withInstallation : {false, true}) {

@@ -1,15 +1,16 @@
 #include "fake_startup_prompts.h"
 #include "startup/about_box.h"
-#include "startup/printer_setup.h"
+#include "startup/centre_on_screen.h"
 #include "startup/trace_window.h"
 #include "startup/type_central.h"
 #include "startup/wait_window.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +21,20 @@
 
 namespace kvr {
 namespace {
+
+// --- Centring ---
+
+TEST(CentreOnScreen, PutsTheFrameInTheMiddleOfTheChosenArea)
+{
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    QWidget window;
+    window.resize(301, 120);
+    centreOnScreen(window);
+    EXPECT_EQ(window.frameGeometry().center(), screen.geometry().center());
+    EXPECT_EQ(window.size(), QSize(301, 120));
+    centreOnScreen(window, &screen, ScreenArea::Available);
+    EXPECT_EQ(window.frameGeometry().center(), screen.availableGeometry().center());
+}
 
 // --- Wait window ---
 
@@ -44,6 +59,7 @@ TEST_F(WaitWindowTest, ShowsOneBoldLabelInAStayOnTopWindowThatTakesNoInput)
     EXPECT_EQ(waitLabel()->text(), QStringLiteral("ATTENDERE PREGO..."));
     EXPECT_TRUE(waitLabel()->font().bold());
     EXPECT_EQ(waitLabel()->font().pixelSize(), 13);
+    EXPECT_EQ(window->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
 }
 
 TEST_F(WaitWindowTest, CarriageReturnBreaksTheMessageIntoTwoLines)
@@ -148,13 +164,14 @@ TEST_F(TypeCentralTest, OkWithAModelHidesAndCreatesForIt)
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(createdFor, QList<int>{2});
+    EXPECT_EQ(dialog.selectedIndex(), -1) << "the next installation asks for its model afresh";
 }
 
 TEST_F(TypeCentralTest, TypingAModelsNameChoosesItButNeverAddsAnEntry)
 {
     dialog.ComboBox1->setEditText(PanelModelNames().at(3));
     QTest::keyClick(dialog.ComboBox1, Qt::Key_Return);
-    EXPECT_EQ(dialog.selectedIndex(), 3);
+    EXPECT_EQ(createdFor, QList<int>{3}) << "Return confirms the model typed";
     dialog.ComboBox1->setEditText(QStringLiteral("MODEL NUOVO"));
     QTest::keyClick(dialog.ComboBox1, Qt::Key_Return);
     EXPECT_EQ(dialog.ComboBox1->count(), PanelModelNames().size());
@@ -293,28 +310,6 @@ TEST_F(AboutBoxTest, PaintDuringTheFadeMakesItOpaqueAndTheFadeStartsOver)
     box.Timer1Timer();
     EXPECT_EQ(loginsCreated, 1);
     EXPECT_FALSE(box.Timer2->isActive()) << "the restarted delay must not start a second fade";
-}
-
-// --- Print setup ---
-
-TEST(PrinterSetup, KeepsTheLastChoiceWhenCancelledAndTakesTheNewOneWhenConfirmed)
-{
-    SelectedPrinterName() = QStringLiteral("Stampante ufficio");
-    int runs = 0;
-    RunPrinterSetup([&runs](QPrinter&) {
-        ++runs;
-        return false;
-    });
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(SelectedPrinterName(), QStringLiteral("Stampante ufficio"));
-
-    QString chosen = QStringLiteral("not seen");
-    RunPrinterSetup([&chosen](QPrinter& printer) {
-        chosen = printer.printerName();
-        return true;
-    });
-    EXPECT_EQ(SelectedPrinterName(), chosen);
-    SelectedPrinterName().clear();
 }
 
 } // namespace

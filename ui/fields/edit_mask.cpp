@@ -40,11 +40,6 @@ QChar qtInputCharacter(QChar c)
 
 } // namespace
 
-QString inputMaskOf(const QString& editMask, QChar timeSeparator, QChar dateSeparator)
-{
-    return EditMask(editMask, timeSeparator, dateSeparator).inputMask();
-}
-
 EditMask::EditMask(const QString& editMask, QChar timeSeparator, QChar dateSeparator)
 {
     if (editMask.isEmpty())

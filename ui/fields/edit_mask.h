@@ -6,11 +6,8 @@
 
 namespace kvr {
 
-// A catalogue field's edit mask ("mask;literals;blank") as a QLineEdit input mask.
-QString inputMaskOf(const QString& editMask, QChar timeSeparator, QChar dateSeparator);
-
-// A catalogue field's edit mask taken apart: the input mask a line edit obeys, and how the text
-// the line edit shows becomes the text the field stores.
+// A catalogue field's edit mask ("mask;literals;blank") taken apart: the input mask a line edit
+// obeys, and how the text the line edit shows becomes the text the field stores.
 class EditMask
 {
 public:

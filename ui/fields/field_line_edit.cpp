@@ -58,9 +58,8 @@ bool FieldLineEdit::writeTypedText()
 void FieldLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Table& table = field().dataSet();
-        if (writeTypedText() && postOnEnter_ && table.isEditing())
-            table.post();
+        if (writeTypedText() && postOnEnter_)
+            field().dataSet().post();
     }
     QLineEdit::keyPressEvent(event);
 }

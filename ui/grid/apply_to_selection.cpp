@@ -10,12 +10,6 @@ namespace kvr {
 
 namespace {
 
-void postIfEditing(Table& table)
-{
-    if (table.isEditing())
-        table.post();
-}
-
 // A value the current row refuses is dropped, so that the grid is not left in the middle of an
 // edit it cannot finish.
 template <typename Apply> void droppingRefusedEdit(Table& table, Apply&& apply)
@@ -28,6 +22,28 @@ template <typename Apply> void droppingRefusedEdit(Table& table, Apply&& apply)
     }
 }
 
+// The walk the typed copies share: the table's controls stay disabled while the rows change, so
+// that the grids are rebuilt once. `onCurrentRow` runs first, on the current row alone; then
+// every selected row that `takes` is edited, given its value by `setRow` and posted.
+template <typename OnCurrentRow, typename Takes, typename SetRow>
+void setOnSelection(Table& table, QTableView& grid, OnCurrentRow&& onCurrentRow, Takes&& takes,
+                    SetRow&& setRow)
+{
+    SelectionWalk walk(grid, table);
+    const ControlsDisabler suspended(table);
+    onCurrentRow();
+    walk.visit([&] {
+        if (!takes())
+            return;
+        table.edit();
+        setRow();
+        table.post();
+    });
+}
+
+constexpr auto nothingFirst = [] {};
+constexpr auto everyRow = [] { return true; };
+
 } // namespace
 
 void ApplyComboToSelection(Field& field, QTableView& grid)
@@ -38,7 +54,7 @@ void ApplyComboToSelection(Field& field, QTableView& grid)
     walk.visit([&] {
         table.edit();
         field.setAsString(value);
-        postIfEditing(table);
+        table.post();
     });
     droppingRefusedEdit(table, [&] { table.checkBrowseMode(); });
 }
@@ -46,48 +62,34 @@ void ApplyComboToSelection(Field& field, QTableView& grid)
 void ApplyLookupToSelection(Field& dataField, QTableView& grid)
 {
     Table& table = dataField.dataSet();
-    SelectionWalk walk(grid, table);
-    const ControlsDisabler suspended(table);
     const QString value = dataField.asString();
-    droppingRefusedEdit(table, [&] {
-        table.edit();
-        dataField.setAsString(value);
-        table.post();
-    });
+    const auto setValue = [&] { dataField.setAsString(value); };
     Field& enabled = table.fieldByName(u"_EnablePzX");
-    walk.visit([&] {
-        if (!enabled.asBoolean())
-            return;
-        table.edit();
-        dataField.setAsString(value);
-        table.post();
-    });
+    setOnSelection(
+        table, grid,
+        [&] {
+            droppingRefusedEdit(table, [&] {
+                table.edit();
+                setValue();
+                table.post();
+            });
+        },
+        [&] { return enabled.asBoolean(); }, setValue);
 }
 
 void ApplyIntegerToSelection(Field& field, QTableView& grid)
 {
-    Table& table = field.dataSet();
-    SelectionWalk walk(grid, table);
-    const ControlsDisabler suspended(table);
     const int value = field.asInteger();
-    walk.visit([&] {
-        table.edit();
-        field.setAsInteger(value);
-        table.post();
-    });
+    setOnSelection(field.dataSet(), grid, nothingFirst, everyRow,
+                   [&] { field.setAsInteger(value); });
 }
 
 void ApplyBooleanToSelection(Field& field, QTableView& grid, Field* guard)
 {
-    Table& table = field.dataSet();
-    SelectionWalk walk(grid, table);
-    const ControlsDisabler suspended(table);
     const bool value = field.asBoolean();
-    walk.visit([&] {
-        table.edit();
+    setOnSelection(field.dataSet(), grid, nothingFirst, everyRow, [&] {
         if (guard == nullptr || guard->asBoolean())
             field.setAsBoolean(value);
-        table.post();
     });
 }
 
@@ -99,7 +101,7 @@ void ToggleBooleanCell(Field& field, QTableView& grid, Field* guard)
     droppingRefusedEdit(table, [&] {
         table.edit();
         field.setAsBoolean(!field.asBoolean());
-        postIfEditing(table);
+        table.post();
     });
     ApplyBooleanToSelection(field, grid, guard);
 }

@@ -96,10 +96,9 @@ QWidget* ComboCellDelegate::createLookupEditor(QWidget* parent, const QModelInde
 {
     const Table& list = column.list->table();
     const QString listField = column.listField;
-    CellComboBox::DropDownFit fit = column.fitDropDown;
-    if (!fit)
-        fit = [&list, listField](QComboBox& combo) { FitDropDownWidth(combo, list, listField); };
-    auto* editor = new CellComboBox(CellComboBox::Style::LookupList, std::move(fit), parent);
+    auto* editor = new CellComboBox(
+        CellComboBox::Style::LookupList,
+        [&list, listField](QComboBox& combo) { FitDropDownWidth(combo, list, listField); }, parent);
     const int field = list.def().fieldIndex(listField);
     for (int row = 0; row < list.recordCount(); ++row)
         editor->addItem(list.valueAt(row, field).toString());
@@ -157,15 +156,13 @@ bool ComboCellDelegate::settle(CellComboBox& editor)
 // editor it was picked in has been closed.
 void ComboCellDelegate::takeTypedText(CellComboBox& editor, const QPersistentModelIndex& index)
 {
-    QStringList items;
-    for (int item = 0; item < editor.count(); ++item)
-        items.append(editor.itemText(item));
-    if (items.isEmpty() || !settle(editor))
+    if (editor.count() == 0 || !settle(editor))
         return;
     // Taking the text ends the choice: the list the user typed over closes with the combo.
-    const int item = FindComboItem(items, editor.currentText());
-    QTimer::singleShot(
-        0, this, [this, index, text = items[item], item] { applyItem(index, text, item, false); });
+    const int item = FindComboItem(editor, editor.currentText());
+    QTimer::singleShot(0, this, [this, index, text = editor.itemText(item), item] {
+        applyItem(index, text, item, false);
+    });
 }
 
 void ComboCellDelegate::pickItem(CellComboBox& editor, const QPersistentModelIndex& index, int item)
@@ -230,8 +227,7 @@ void ComboCellDelegate::store(const QPersistentModelIndex& index,
         const Bookmark edited = table.bookmark();
         table.edit();
         change(*field);
-        if (table.isEditing())
-            table.post();
+        table.post();
         if (whereUserIs != edited && table.bookmarkValid(whereUserIs))
             table.gotoBookmark(whereUserIs);
     } catch (const DatasetError& error) {

@@ -41,8 +41,6 @@ public:
         QString keyField;
         QString listField;
         std::function<void(Field& dataField)> onCloseUp; // after the chosen key is stored
-        // How wide the list opens; FitDropDownWidth over the list table when empty.
-        CellComboBox::DropDownFit fitDropDown;
     };
 
     explicit ComboCellDelegate(QTableView& grid,

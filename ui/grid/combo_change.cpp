@@ -18,12 +18,6 @@ namespace {
 constexpr int kMessageSlots = 4;
 constexpr int kPhoneSlots = 8;
 
-void postIfEditing(Table& table)
-{
-    if (table.isEditing())
-        table.post();
-}
-
 QTableView* gridOf(const ComboChangeWindow& window, QStringView gridName)
 {
     return window.gridNamed ? window.gridNamed(gridName) : nullptr;
@@ -36,6 +30,13 @@ void copyOver(Field& field, QStringView gridName, const ComboChangeWindow& windo
         ApplyComboToSelection(field, *grid);
     else
         field.dataSet().checkBrowseMode();
+}
+
+// The current row's change is posted first, so that it is the value the selection gets.
+void postAndCopyOver(Field& field, QStringView gridName, const ComboChangeWindow& window)
+{
+    field.dataSet().post();
+    copyOver(field, gridName, window);
 }
 
 // The number of a numbered field, as 3 of "_Msg3", when it is one of 1 .. last; else 0.
@@ -57,7 +58,7 @@ template <typename Alongside> void restoreText(Field& field, Alongside&& alongsi
     table.edit();
     alongside(value);
     field.setAsString(value);
-    postIfEditing(table);
+    table.post();
 }
 
 // A message word and its id, the word's position in the vocabulary, change together, on the
@@ -68,14 +69,13 @@ void wordChange(const ComboChange& change, int slot, QStringView gridName,
     if (change.listOpen)
         return;
     Table& table = change.field.dataSet();
-    postIfEditing(table);
-    copyOver(change.field, gridName, window);
+    postAndCopyOver(change.field, gridName, window);
     table.edit();
     Field& id = table.fieldByName(numberedText(QStringLiteral("_IMsg"), slot));
     id.setAsInteger(change.itemIndex);
     if (QTableView* grid = gridOf(window, gridName))
         ApplyIntegerToSelection(id, *grid);
-    postIfEditing(table);
+    table.post();
 }
 
 // Partials and groups show only their first word, without a selection to copy to.
@@ -99,8 +99,7 @@ void inputChange(const ComboChange& change, const ComboChangeWindow& window)
     if (const int slot = slotOf(name, QStringLiteral("_Msg"), kMessageSlots)) {
         wordChange(change, slot, u"DBGrid10", window);
     } else if (slotOf(name, QStringLiteral("_TipoChiamataTel"), kPhoneSlots) != 0) {
-        table.post();
-        copyOver(field, u"DBGrid11", window);
+        postAndCopyOver(field, u"DBGrid11", window);
     } else if (name == u"_FuncIngresso") {
         Field& partialsEnabled = table.fieldByName(u"_EnablePzX");
         // The functions that arm and disarm partials.
@@ -116,17 +115,14 @@ void inputChange(const ComboChange& change, const ComboChangeWindow& window)
         if (QTableView* grid = gridOf(window, u"DBGrid15"))
             ApplyBooleanToSelection(partialsEnabled, *grid);
         copyOver(field, u"DBGrid15", window);
-    } else if (name == u"_TipoIngresso") {
-        const QString radio =
-            textOfCode(lists.BalanceTexts16, lists.BalanceCodes16, QStringLiteral("3"));
+    } else if (name == u"_TipoIngresso" || name == u"_AttSirIngresso" ||
+               name == u"_ImpulsiIngresso" || name == u"_TimeInIngresso" || name == u"_TipoNc") {
         // The warning comes while the row is posted, before it is edited again.
         table.post();
-        if (field.asString() == radio && window.warn)
+        if (name == u"_TipoIngresso" && window.warn &&
+            field.asString() ==
+                textOfCode(lists.BalanceTexts16, lists.BalanceCodes16, QStringLiteral("3")))
             window.warn(radioInputWarning());
-        restoreText(field, [](const QString&) {});
-        copyOver(field, u"DBGrid15", window);
-    } else if (name == u"_AttSirIngresso" || name == u"_ImpulsiIngresso" ||
-               name == u"_TimeInIngresso" || name == u"_TipoNc") {
         restoreText(field, [](const QString&) {});
         copyOver(field, u"DBGrid15", window);
     }
@@ -151,7 +147,7 @@ void outputChange(const ComboChange& change, const ComboChangeWindow& window)
         const bool pilots = field.asString() == pilot;
         table.edit();
         table.fieldByName(u"_EnableAssociaTelx").setAsBoolean(pilots);
-        postIfEditing(table);
+        table.post();
     }
     copyOver(field, u"DBGrid27", window);
 }
@@ -185,8 +181,7 @@ void DBComboBoxChange(const ComboChange& change, const ComboChangeWindow& window
     const QString& tableName = table.name();
     if (const auto plain = plainCopyGrids().constFind(tableName);
         plain != plainCopyGrids().constEnd()) {
-        table.post();
-        copyOver(change.field, *plain, window);
+        postAndCopyOver(change.field, *plain, window);
     } else if (tableName == u"CDSet_Ingressi") {
         inputChange(change, window);
     } else if (tableName == u"CDSet_Uscite") {
@@ -209,8 +204,7 @@ void DBComboBoxIDCChange(const ComboChange& change, const ComboChangeWindow& win
     const auto grid = grids.constFind(change.field.fieldName());
     if (grid == grids.constEnd())
         return;
-    change.field.dataSet().post();
-    copyOver(change.field, *grid, window);
+    postAndCopyOver(change.field, *grid, window);
 }
 
 } // namespace kvr

@@ -1,12 +1,14 @@
 #include "find_combo_item.h"
 
+#include <QComboBox>
+
 #include <algorithm>
 
 namespace kvr {
 
-int FindComboItem(const QStringList& items, const QString& text)
+int FindComboItem(const QComboBox& combo, const QString& text)
 {
-    return static_cast<int>(std::max<qsizetype>(items.indexOf(text), 0));
+    return std::max(combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive), 0);
 }
 
 } // namespace kvr

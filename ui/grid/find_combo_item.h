@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+
+class QComboBox;
 
 namespace kvr {
 
-// The position of the item equal to `text` (exactly, letter case counting); 0, the first item,
-// when none is. The lists it serves are never empty.
-int FindComboItem(const QStringList& items, const QString& text);
+// The position of the combo's item equal to `text` (exactly, letter case counting); 0, the
+// first item, when none is. The combos it serves are never empty.
+int FindComboItem(const QComboBox& combo, const QString& text);
 
 } // namespace kvr

@@ -24,13 +24,12 @@ void FitGridColumns(QTableView& grid)
     // The viewport is the cells' area: the row header lies outside it and the lines between
     // the columns inside the section widths, so neither is counted again.
     int total = 0;
-    int shown = 0;
     for (int visual = 0; visual < header.count(); ++visual) {
         const int section = header.logicalIndex(visual);
         if (header.isSectionHidden(section))
             continue;
         total += header.sectionSize(section);
-        const Field* field = columnField(grid, shown++);
+        const Field* field = fieldOfModelColumn(grid, section);
         if (field != nullptr && field->tag() != 0)
             widened.push_back({section, field->tag()});
     }

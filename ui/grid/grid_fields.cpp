@@ -8,6 +8,7 @@
 
 #include <QAbstractProxyModel>
 #include <QHeaderView>
+#include <QList>
 #include <QTableView>
 
 namespace kvr {
@@ -20,12 +21,19 @@ DataSource* gridDataSource(const QTableView& grid)
     return qobject_cast<DataSource*>(model);
 }
 
-Field* fieldOfIndex(const QTableView& grid, const QModelIndex& index)
+Field* fieldOfModelColumn(const QTableView& grid, int modelColumn)
 {
     // The grid's proxies only retitle columns, so their column numbers are the data source's.
     DataSource* source = gridDataSource(grid);
-    const int fieldIndex = source == nullptr ? -1 : source->fieldIndexOfColumn(index.column());
+    if (source == nullptr || modelColumn < 0)
+        return nullptr;
+    const int fieldIndex = source->fieldIndexOfColumn(modelColumn);
     return fieldIndex < 0 ? nullptr : &source->table().field(fieldIndex);
+}
+
+Field* fieldOfIndex(const QTableView& grid, const QModelIndex& index)
+{
+    return fieldOfModelColumn(grid, index.column());
 }
 
 int gridColumnCount(const QTableView& grid)
@@ -36,31 +44,30 @@ int gridColumnCount(const QTableView& grid)
 
 namespace {
 
+// The model columns the grid shows, in the order the user sees them.
+QList<int> shownModelColumns(const QTableView& grid)
+{
+    const QHeaderView& header = *grid.horizontalHeader();
+    QList<int> shown;
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int logical = header.logicalIndex(visual);
+        if (!header.isSectionHidden(logical))
+            shown.append(logical);
+    }
+    return shown;
+}
+
 // The model column at a place among the shown columns.
 int modelColumnAt(const QTableView& grid, int gridColumn)
 {
-    const QHeaderView& header = *grid.horizontalHeader();
-    int shown = 0;
-    for (int visual = 0; visual < header.count(); ++visual) {
-        const int logical = header.logicalIndex(visual);
-        if (header.isSectionHidden(logical))
-            continue;
-        if (shown++ == gridColumn)
-            return logical;
-    }
-    return -1;
+    return shownModelColumns(grid).value(gridColumn, -1);
 }
 
 } // namespace
 
 Field* columnField(const QTableView& grid, int gridColumn)
 {
-    DataSource* source = gridDataSource(grid);
-    const int column = modelColumnAt(grid, gridColumn);
-    if (source == nullptr || column < 0)
-        return nullptr;
-    const int fieldIndex = source->fieldIndexOfColumn(column);
-    return fieldIndex < 0 ? nullptr : &source->table().field(fieldIndex);
+    return fieldOfModelColumn(grid, modelColumnAt(grid, gridColumn));
 }
 
 void setColumnReadOnly(QTableView& grid, int gridColumn, bool readOnly)
@@ -83,8 +90,9 @@ bool isModelColumnReadOnly(const QTableView& grid, int modelColumn)
 
 int ColumnIndexByField(const QTableView& grid, QStringView fieldName)
 {
-    for (int column = 0; column < gridColumnCount(grid); ++column) {
-        const Field* field = columnField(grid, column);
+    const QList<int> shown = shownModelColumns(grid);
+    for (int column = 0; column < shown.size(); ++column) {
+        const Field* field = fieldOfModelColumn(grid, shown.at(column));
         if (field != nullptr && field->fieldName() == fieldName)
             return column;
     }

@@ -18,6 +18,10 @@ DataSource* gridDataSource(const QTableView& grid);
 // without a field.
 Field* columnField(const QTableView& grid, int gridColumn);
 
+// The field a column of the grid's model shows, shown or hidden; none for a column without a
+// field.
+Field* fieldOfModelColumn(const QTableView& grid, int modelColumn);
+
 // The field a model index of the grid's model shows; none for a column without a field.
 Field* fieldOfIndex(const QTableView& grid, const QModelIndex& index);
 

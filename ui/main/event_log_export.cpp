@@ -2,6 +2,7 @@
 
 #include "dataset/field_value.h"
 #include "dataset/table.h"
+#include "plain_box.h"
 #include "texts/main_window_texts.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
-#include <QMessageBox>
 #include <QScopeGuard>
 #include <QStringConverter>
 #include <QStringList>
@@ -101,9 +101,7 @@ QString chooseCsvFile(QWidget* parent)
 
 void showFailure(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, parent);
-    box.exec();
+    showPlainBox(parent, QApplication::applicationDisplayName(), message);
 }
 
 } // namespace

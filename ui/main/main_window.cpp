@@ -1,11 +1,11 @@
 #include "main_window.h"
 
-#include "column_fitting.h"
 #include "page_controls.h"
 #include "page_grids.h"
 
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
+#include "grid/grid_refits.h"
 
 #include "dataset/data_source.h"
 #include "dataset/table.h"
@@ -20,20 +20,17 @@
 #include "window_bounds.h"
 #include "window_texts.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QDesktopServices>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
-#include <QSplitter>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QToolBar>
@@ -264,16 +261,9 @@ void TForm6::setShowLogs(bool hidden)
     RefreshLayout();
 }
 
+// Repainting the window repaints every page control, group box, grid and splitter on it.
 void TForm6::RefreshLayout()
 {
-    const auto refresh = [](const auto& widgets) {
-        for (QWidget* widget : widgets)
-            widget->update();
-    };
-    refresh(findChildren<QTabWidget*>());
-    refresh(findChildren<QGroupBox*>());
-    refresh(findChildren<QAbstractScrollArea*>());
-    refresh(findChildren<QSplitter*>());
     update();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace kvr {
@@ -22,18 +24,18 @@ public:
     virtual void showError(const QString& text) = 0;
 };
 
-// The boxes on screen, over `parent`.
+// The boxes on screen, over the window `parent` gives, which may be made after them.
 class MessageBoxDialogs : public MainWindowDialogs
 {
 public:
-    explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit MessageBoxDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
 
     bool askWarningYesNo(const QString& text) override;
     CsvExportDialogs csvExport() override { return standardCsvExportDialogs(); }
     void showError(const QString& text) override;
 
 private:
-    QWidget* parent_;
+    std::function<QWidget*()> parent_;
 };
 
 } // namespace kvr

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/link_window.h"
+
 #include <QList>
 #include <QPixmap>
 
@@ -15,12 +17,12 @@ struct MainWindowImages
 
 // Indexes that more than the window itself rely on.
 namespace images {
-constexpr int BusyConnect = 7;    // ImageList1: Action4 while a transfer runs
-constexpr int IdleConnect = 8;    // ImageList1: Action4 at rest
-constexpr int LinkLost = 13;      // ImageList1: shown in the link panel when a transfer fails
-constexpr int PanelUnknown = 14;  // ImageList2: the panel type is not known yet
-constexpr int PanelMatch = 15;    // ImageList2: the panel is of the installation's model
-constexpr int PanelMismatch = 16; // ImageList2: the panel is of another model
+constexpr int BusyConnect = LinkImages::BusyConnect;
+constexpr int IdleConnect = LinkImages::IdleConnect;
+constexpr int LinkLost = LinkImages::LinkLost;
+constexpr int PanelUnknown = 14; // ImageList2: the panel type is not known yet
+constexpr int PanelMatch = LinkImages::PanelMatch;
+constexpr int PanelMismatch = LinkImages::PanelMismatch;
 } // namespace images
 
 const MainWindowImages& mainWindowImages();

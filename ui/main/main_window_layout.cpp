@@ -2,12 +2,12 @@
 // itself drives, and the status bar.
 #include "main_window.h"
 
-#include "column_fitting.h"
 #include "main_window_images.h"
 #include "page_layout.h"
 #include "page_tab_widget.h"
 #include "tab_highlight.h"
 
+#include "grid/grid_refits.h"
 #include "grid/grid_style.h"
 #include "grid/mouse_over_tracker.h"
 
@@ -16,7 +16,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -112,14 +111,6 @@ QWidget* addSheet(QTabWidget& pages, const SheetDef& def)
     sheet->setObjectName(QString::fromLatin1(def.name));
     pages.addTab(sheet, QString::fromUtf8(def.caption));
     return sheet;
-}
-
-// A layout that lets `child` fill `sheet`.
-void fill(QWidget& sheet, QWidget* child)
-{
-    auto* layout = new QVBoxLayout(&sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(child);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "page_grids.h"
 
-#include "column_fitting.h"
-
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_cell_delegate.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_refits.h"
 #include "grid/new_row_keys.h"
 
 #include "datamodule/data_module.h"
@@ -32,6 +31,7 @@ enum GridOption : unsigned
     NoTitles = 1U << 3,
     NoTabKey = 1U << 4,          // Tab leaves the grid instead of moving between its cells
     FixedColumnWidths = 1U << 5, // fitting leaves every column as wide as it is
+    TitleClickRefits = 1U << 6,  // a click on a title fits the columns again
 };
 
 struct PageGridDef
@@ -42,9 +42,6 @@ struct PageGridDef
     unsigned options = NoOptions;
     std::initializer_list<const char*> readOnlyFields = {};
     const char* popupMenu = nullptr;
-    // The titles of the system events stand one column to the left of the fields they name;
-    // they are moved onto them.
-    int titleShift = 0;
 };
 
 // clang-format off
@@ -63,7 +60,7 @@ const PageGridDef PageGrids[] = {
     {"DBGrid8", "DataSource_Ingressi", {"_ID", "_Nome"}, ReadOnly | NoTitles},
     {"DBGrid9", "DataSource_RadioDevice",
      {"_ID", "_ExpNum", "_Nome", "_NomeDevice", "_Batt", "_Segnale", "_Supervisione", "_Input1",
-      "_Input2", "_Input3", "_Input4", "_Input5"}},
+      "_Input2", "_Input3", "_Input4", "_Input5"}, TitleClickRefits},
     {"DBGrid10", "DataSource_Ingressi", {"_ID", "_Nome", "_Msg1", "_Msg2", "_Msg3", "_Msg4"},
      MultiSelect},
     {"DBGrid11", "DataSource_Ingressi",
@@ -106,12 +103,12 @@ const PageGridDef PageGrids[] = {
       "_Tel8"}, MultiSelect},
     {"DBGrid32", "DataSource_Eventi_Sistema",
      {"_ID", "_Nome", "_Tel1", "_Tel2", "_Tel3", "_Tel4", "_Tel5", "_Tel6", "_Tel7", "_Tel8"},
-     MultiSelect, {}, nullptr, 1},
+     MultiSelect | TitleClickRefits},
     {"DBGrid33", "DataSource_Time_Day", {"_ID", "_Nome"}, RowSelect, {}, "PopupMenu3"},
     {"DBGrid34", "DataSource_Time_Timers",
      {"_ID", "_Nome", "_Ora", "_DataEscusione1", "_DataEscusione2", "_DataEscusione3",
       "_DataEscusione4", "_DataEscusione5", "_DataEscusione6", "_DataEscusione7",
-      "_DataEscusione8"}},
+      "_DataEscusione8"}, TitleClickRefits},
     {"DBGrid35", "DataSource_Time_Esclusione_Data", {"_ID", "_Nome", "_Data1", "_Data2"}},
     {"DBGrid36", "DataSource_Time_Utenti", {"_ID", "_Nome", "_OnOff"}},
     {"DBGrid37", "DataSource_Time_Parziali", {"_ID", "_Nome", "_OnOff"}},
@@ -143,7 +140,7 @@ void showDefinedColumns(QTableView& grid, const PageGridDef& def, DataSource& so
     for (const char* fieldName : def.fields) {
         const QString field = QString::fromLatin1(fieldName);
         Q_ASSERT_X(source.columnOfField(field) >= 0, def.grid, fieldName);
-        columns.append({field, titleOf(titles, columns.size() - def.titleShift, field)});
+        columns.append({field, titleOf(titles, columns.size(), field)});
     }
     showColumns(grid, source, columns);
     // Fitting leaves the first column as it is: it follows its title and numbers instead.
@@ -198,6 +195,8 @@ void bind(QWidget& window, QTableView& grid, const PageGridDef& def, DataSource&
         attachPopupMenu(grid, *window.findChild<QMenu*>(QString::fromLatin1(def.popupMenu)));
     if (!(def.options & FixedColumnWidths))
         setMinimumColumnWidths(grid);
+    if (def.options & TitleClickRefits)
+        refitColumnsOnTitleClick(grid);
     auto* cells = new GridCellDelegate(grid);
     grid.setItemDelegate(cells);
     QObject::connect(cells, &GridCellDelegate::editFailed, &grid, showError);

@@ -289,10 +289,15 @@ void buildPageLayouts(QWidget& window)
     for (const SheetContent& sheet : sheetContents()) {
         auto* page = window.findChild<QWidget*>(QString::fromLatin1(sheet.sheet));
         Q_ASSERT_X(page, "buildPageLayouts", sheet.sheet);
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(build(sheet.content, window, *page));
+        fill(*page, build(sheet.content, window, *page));
     }
+}
+
+void fill(QWidget& sheet, QWidget* child)
+{
+    auto* layout = new QVBoxLayout(&sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
 }
 
 } // namespace kvr

@@ -9,4 +9,7 @@ namespace kvr {
 // grids are named and styled but show nothing until they are bound to the catalogue.
 void buildPageLayouts(QWidget& window);
 
+// A layout without margins that lets `child` fill `sheet`.
+void fill(QWidget& sheet, QWidget* child);
+
 } // namespace kvr

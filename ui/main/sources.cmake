@@ -1,5 +1,4 @@
 target_sources(kvr_ui PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/column_fitting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_export.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_filter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/link_icon_animation.cpp
@@ -12,6 +11,7 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/page_grids.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_tab_widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plain_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tab_highlight.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tool_bar_hints.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_bounds.cpp

@@ -9,11 +9,6 @@ namespace kvr {
 
 namespace {
 
-const QString TopKey = QStringLiteral("Top");
-const QString LeftKey = QStringLiteral("Left");
-const QString HeightKey = QStringLiteral("Height");
-const QString WidthKey = QStringLiteral("Width");
-
 int settingOr(const QSettings& settings, const QString& key, int current)
 {
     return settings.contains(key) ? settings.value(key).toInt() : current;
@@ -42,10 +37,10 @@ QRect boundsOnScreens(const QRect& bounds, const QList<QRect>& screens)
 
 void restoreWindowBounds(QWidget& window, const QSettings& settings)
 {
-    const QRect stored(settingOr(settings, LeftKey, window.x()),
-                       settingOr(settings, TopKey, window.y()),
-                       settingOr(settings, WidthKey, window.width()),
-                       settingOr(settings, HeightKey, window.height()));
+    const QRect stored(settingOr(settings, WindowBoundsKey::Left, window.x()),
+                       settingOr(settings, WindowBoundsKey::Top, window.y()),
+                       settingOr(settings, WindowBoundsKey::Width, window.width()),
+                       settingOr(settings, WindowBoundsKey::Height, window.height()));
     const QRect bounds = boundsOnScreens(stored, availableScreenAreas());
     window.move(bounds.topLeft());
     window.resize(bounds.size());
@@ -53,10 +48,10 @@ void restoreWindowBounds(QWidget& window, const QSettings& settings)
 
 void saveWindowBounds(const QWidget& window, QSettings& settings)
 {
-    settings.setValue(TopKey, window.y());
-    settings.setValue(LeftKey, window.x());
-    settings.setValue(HeightKey, window.height());
-    settings.setValue(WidthKey, window.width());
+    settings.setValue(WindowBoundsKey::Top, window.y());
+    settings.setValue(WindowBoundsKey::Left, window.x());
+    settings.setValue(WindowBoundsKey::Height, window.height());
+    settings.setValue(WindowBoundsKey::Width, window.width());
 }
 
 } // namespace kvr

@@ -2,11 +2,20 @@
 
 #include <QList>
 #include <QRect>
+#include <QString>
 
 class QSettings;
 class QWidget;
 
 namespace kvr {
+
+// The settings keys of the main window's position and size.
+namespace WindowBoundsKey {
+inline const QString Top = QStringLiteral("Top");
+inline const QString Left = QStringLiteral("Left");
+inline const QString Height = QStringLiteral("Height");
+inline const QString Width = QStringLiteral("Width");
+} // namespace WindowBoundsKey
 
 // `bounds` as they are when some part of them lies on one of `screens`; otherwise moved to the
 // top left corner of the first screen and made no larger than it.

@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <functional>
-
 namespace kvr {
 
 namespace {

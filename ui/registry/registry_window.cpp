@@ -7,7 +7,7 @@
 #include "dataset/data_source.h"
 #include "fields/field_line_edit.h"
 #include "fields/field_memo.h"
-#include "grid/fit_grid_columns.h"
+#include "grid/grid_refits.h"
 #include "startup/wait_window.h"
 #include "texts/main_window_texts.h"
 
@@ -16,9 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTableView>
 
 namespace kvr {
@@ -29,14 +27,22 @@ const QString CreatingMessage = QStringLiteral("ATTENDERE\rCONFIGURAZIONE IN COR
 const QString DeletingMessage =
     QStringLiteral("ATTENDERE\rEliminazione della Configurazione in corso...");
 
-// The wait window for as long as the work runs, also when the work fails.
+// The wait window for as long as the work runs, also when the work fails. A wait window that
+// was already up belongs to whoever opened it, and stays.
 class WaitWhile
 {
 public:
-    WaitWhile(QWidget* owner, const QString& message) { MostraAttesa(owner, message); }
-    ~WaitWhile() { ChiudiAttesa(); }
+    WaitWhile(QWidget* owner, const QString& message) : opened_(MostraAttesa(owner, message)) {}
+    ~WaitWhile()
+    {
+        if (opened_)
+            ChiudiAttesa();
+    }
     WaitWhile(const WaitWhile&) = delete;
     WaitWhile& operator=(const WaitWhile&) = delete;
+
+private:
+    const bool opened_;
 };
 
 } // namespace
@@ -64,9 +70,9 @@ void TForm_Anagrafica::connectControls()
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_Anagrafica::Button_OkClick);
     connect(Action1, &QAction::triggered, this, &TForm_Anagrafica::Action1Execute);
     DBGrid1->viewport()->installEventFilter(this);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TForm_Anagrafica::FixDBGridColumnsWidth);
-    connect(Splitter2, &QSplitter::splitterMoved, this, &TForm_Anagrafica::FixDBGridColumnsWidth);
+    // The grid's width follows the window's, the splitter's and the grid's own scroll bar.
+    keepColumnsFitted(*DBGrid1);
+    refitColumnsOnTitleClick(*DBGrid1);
     // A value the catalogue refuses, typed in the grid or in an edit, is shown to the user.
     connect(&dm_.dataSource(u"DataSource_Vantor"), &DataSource::editFailed, this,
             commands_.showMessage);
@@ -89,11 +95,6 @@ void TForm_Anagrafica::updateControls()
          {static_cast<QWidget*>(Button_Elimina), static_cast<QWidget*>(Button_Ok),
           static_cast<QWidget*>(GroupBox5), static_cast<QWidget*>(GroupBox6)})
         control->setEnabled(any);
-}
-
-void TForm_Anagrafica::FixDBGridColumnsWidth()
-{
-    FitGridColumns(*DBGrid1);
 }
 
 void TForm_Anagrafica::Button_CreaClick()
@@ -155,8 +156,7 @@ void TForm_Anagrafica::Button_OkClick()
         return;
     finishTyping();
     Table& master = dm_.CDSet_Kelvaro;
-    if (master.isEditing())
-        master.post();
+    master.post();
     const int panelTypeId = master.fieldByName(u"_IDCentrale").asInteger();
     commands_.prepareMainWindow(panelTypeId);
     dm_.SetPanelLimits(panelTypeId);
@@ -220,15 +220,11 @@ void TForm_Anagrafica::hideEvent(QHideEvent* event)
 
 bool TForm_Anagrafica::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DBGrid1->viewport()) {
-        // The grid's width follows the window's and the grid's own scroll bar.
-        if (event->type() == QEvent::Resize)
-            FixDBGridColumnsWidth();
-        // A double click anywhere on the grid goes to the customer's name.
-        if (event->type() == QEvent::MouseButtonDblClick && hasInstallations()) {
-            DBEdit1->setFocus();
-            return true;
-        }
+    // A double click anywhere on the grid goes to the customer's name.
+    if (watched == DBGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        hasInstallations()) {
+        DBEdit1->setFocus();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -63,7 +63,6 @@ public:
 
     // The commands and the edits that need an installation are enabled only while there is one.
     void updateControls();
-    void FixDBGridColumnsWidth();
 
     QAction* Action1;
     QGroupBox* GroupBox4;

@@ -11,17 +11,16 @@
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
 #include "grid/grid_style.h"
+#include "startup/centre_on_screen.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
@@ -120,9 +119,7 @@ void TForm_Anagrafica::buildLayout()
     setMinimumHeight(MinimumHeight);
     // The splash the program starts from sits in the middle of the screen, and so does the
     // registry.
-    QRect frame = frameGeometry();
-    frame.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(frame.topLeft());
+    centreOnScreen(*this, nullptr, ScreenArea::Available);
 }
 
 void TForm_Anagrafica::buildMenu()

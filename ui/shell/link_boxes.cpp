@@ -1,5 +1,7 @@
 #include "link_boxes.h"
 
+#include "main/plain_box.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -14,12 +16,9 @@ void LinkBoxes::showWarning(const QString& text)
     QMessageBox::warning(parent_(), QApplication::applicationDisplayName(), text);
 }
 
-// A plain box: no icon, an OK button.
 void LinkBoxes::showMessage(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent_());
-    box.exec();
+    showPlainBox(parent_(), QApplication::applicationDisplayName(), text);
 }
 
 bool LinkBoxes::confirm(const QString& text)

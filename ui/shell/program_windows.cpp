@@ -6,6 +6,7 @@
 #include "dialogs/sending_dialog.h"
 #include "engine/transfer_engine.h"
 #include "main/main_window.h"
+#include "main/plain_box.h"
 #include "protocol/panel_link.h"
 #include "registry/export_dialog.h"
 #include "registry/first_pages.h"
@@ -16,13 +17,12 @@
 #include "startup/type_central.h"
 #include "texts/main_window_texts.h"
 
-#include <QComboBox>
 #include <QMessageBox>
 
 namespace kvr {
 
 ProgramWindows::ProgramWindows(std::function<void(int)> quit)
-    : quit_(std::move(quit)),
+    : quit_(std::move(quit)), mainDialogs_([this] { return static_cast<QWidget*>(main_.get()); }),
       linkBoxes_([this] { return static_cast<QWidget*>(main_.get()); }, [this] { comSet_->show(); })
 {}
 
@@ -107,8 +107,7 @@ void ProgramWindows::createRegistryWindow()
 QMessageBox::StandardButton ProgramWindows::boxWithoutIcon(const QString& text,
                                                            QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption(), text, buttons, registry_.get());
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return showPlainBox(registry_.get(), caption(), text, buttons);
 }
 
 void ProgramWindows::createPortDialog()
@@ -130,12 +129,7 @@ void ProgramWindows::createProgressDialog()
 void ProgramWindows::createPanelModelDialog()
 {
     typeCentral_ = std::make_unique<TTypeCentral>(
-        prompts_,
-        [this](int modelIndex) {
-            registry_->panelModelChosen(modelIndex);
-            // The next new installation asks for its model afresh.
-            typeCentral_->ComboBox1->setCurrentIndex(-1);
-        },
+        prompts_, [this](int modelIndex) { registry_->panelModelChosen(modelIndex); },
         [this] { registry_->panelModelCancelled(); });
     connectLink();
 }

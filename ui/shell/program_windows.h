@@ -53,6 +53,8 @@ public:
     void redrawWirelessGrid() override {}
 
     TForm6* mainWindow() const { return main_.get(); }
+    // The boxes of the start-up windows, the panel-model dialog's among them.
+    StartupPrompts& prompts() { return prompts_; }
 
 private:
     QString caption() const;

@@ -1,13 +1,13 @@
 #include "about_box.h"
 
+#include "centre_on_screen.h"
 #include "jpeg_picture.h"
 #include "startup_icon.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include "texts/main_window_texts.h"
@@ -71,7 +71,7 @@ TAboutBox::TAboutBox(std::function<void()> createLogin, QWidget* parent)
     QFont italic(QStringLiteral("Arial"), 14);
     italic.setItalic(true);
     ProductName->setFont(italic);
-    ProductName->setText(QStringLiteral("KVR for (Q9Z SERIES)"));
+    ProductName->setText(QCoreApplication::applicationName());
     Version = makeLabel(Panel1, QStringLiteral("Version"), QRect(16, 172, 360, 20));
     Version->setText(AppVersionText());
     Label2 = makeLabel(Panel1, QStringLiteral("Label2"), QRect(16, 212, 360, 20));
@@ -89,9 +89,7 @@ TAboutBox::TAboutBox(std::function<void()> createLogin, QWidget* parent)
     connect(Timer2, &QTimer::timeout, this, &TAboutBox::Timer2Timer);
     Timer2->start();
 
-    QRect frame = frameGeometry();
-    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    move(frame.topLeft());
+    centreOnScreen(*this);
 }
 
 void TAboutBox::FormPaint()

@@ -12,6 +12,9 @@ namespace {
 const QString Scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
+// A count far above ours cannot come from this program; hashing with an edited one of two
+// thousand million would hold the login for hours.
+constexpr int MaxStoredIterations = 10 * LoginHashIterations;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
@@ -53,7 +56,7 @@ bool loginPasswordMatches(const QString& typed, const QString& storedForm)
         return false;
     bool numeric = false;
     const int iterations = parts[1].toInt(&numeric);
-    if (!numeric || iterations < 1)
+    if (!numeric || iterations < 1 || iterations > MaxStoredIterations)
         return false;
     const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(),
                                                      QByteArray::AbortOnBase64DecodingErrors);

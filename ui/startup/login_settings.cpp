@@ -2,14 +2,13 @@
 
 #include "login_password.h"
 
+#include "main/window_bounds.h"
+
 #include <QSettings>
-#include <QStringList>
 
 namespace kvr {
 
 namespace {
-
-const QString LogInKey = QStringLiteral("LogIn");
 
 // Writes the pending changes out; on failure they are undone in memory too, so that a later
 // login in this process does not trust values that never reached the store.
@@ -47,10 +46,10 @@ bool writeFirstRunValues(QSettings& settings, const QRect& virtualDesktop)
 {
     const QList<std::pair<QString, QVariant>> values{
         {LogInKey, hashLoginPassword(firstRunPassword(settings))},
-        {QStringLiteral("Top"), eighthRoundedHalfToEven(virtualDesktop.height())},
-        {QStringLiteral("Left"), eighthRoundedHalfToEven(virtualDesktop.width())},
-        {QStringLiteral("Height"), 800},
-        {QStringLiteral("Width"), 1190},
+        {WindowBoundsKey::Top, eighthRoundedHalfToEven(virtualDesktop.height())},
+        {WindowBoundsKey::Left, eighthRoundedHalfToEven(virtualDesktop.width())},
+        {WindowBoundsKey::Height, 800},
+        {WindowBoundsKey::Width, 1190},
     };
     if (!settings.isWritable())
         return false;

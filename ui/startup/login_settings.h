@@ -7,6 +7,9 @@ class QSettings;
 
 namespace kvr {
 
+// The settings key of the stored login password.
+inline const QString LogInKey = QStringLiteral("LogIn");
+
 // The password that the first start logs in with, until the user changes it.
 QString firstRunPassword(const QSettings& settings);
 

@@ -1,5 +1,6 @@
 #include "login_window.h"
 
+#include "centre_on_screen.h"
 #include "login_password.h"
 #include "login_settings.h"
 #include "startup_icon.h"
@@ -20,16 +21,8 @@ namespace kvr {
 
 namespace {
 
-const QString ProgramName = QStringLiteral("KVR for (Q9Z SERIES)");
 const QString SettingsFailure =
     QStringLiteral("Impossibile accedere nel registro di configurazione");
-
-void centreOnScreen(QWidget* window)
-{
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    window->move(frame.topLeft());
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ TPW::TPW(StartupPrompts& prompts, std::function<bool()> createDataModule,
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
 
-    setWindowTitle(ProgramName);
+    setWindowTitle(QCoreApplication::applicationName());
     setWindowIcon(QIcon(drawStartupIcon(32)));
     Label1->setText(QStringLiteral("Immettere la password"));
     OKBtn->setText(QStringLiteral("OK"));
@@ -69,7 +62,7 @@ TPW::TPW(StartupPrompts& prompts, std::function<bool()> createDataModule,
     connect(CancelBtn, &QPushButton::clicked, this, &TPW::CancelBtnClick);
     Password->installEventFilter(this);
 
-    centreOnScreen(this);
+    centreOnScreen(*this);
     show();
     repaint();
 }
@@ -120,13 +113,12 @@ bool TPW::passwordAccepted()
 {
     QSettings settings;
     // No stored password means a first start, never an empty password.
-    if (!settings.contains(QStringLiteral("LogIn")) &&
+    if (!settings.contains(LogInKey) &&
         !writeFirstRunValues(settings, QGuiApplication::primaryScreen()->virtualGeometry())) {
         prompts_.showMessage(this, SettingsFailure);
         return false;
     }
-    if (!loginPasswordMatches(Password->text(),
-                              settings.value(QStringLiteral("LogIn")).toString())) {
+    if (!loginPasswordMatches(Password->text(), settings.value(LogInKey).toString())) {
         prompts_.showMessage(this, QStringLiteral("Password errata"));
         return false;
     }
@@ -138,8 +130,8 @@ void TPW::changePasswordIfAsked()
     if (!CheckBox1->isChecked())
         return;
     // A cancelled box keeps the old password; the new one counts from the next start.
-    const std::optional<QString> answer =
-        prompts_.askPassword(this, ProgramName, QStringLiteral("Digitare la nuova password"));
+    const std::optional<QString> answer = prompts_.askPassword(
+        this, QCoreApplication::applicationName(), QStringLiteral("Digitare la nuova password"));
     if (!answer)
         return;
     QSettings settings;

@@ -1,14 +1,13 @@
 #include "type_central.h"
 
+#include "centre_on_screen.h"
 #include "startup_prompts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "panel/panel_models.h"
 #include "texts/main_window_texts.h"
@@ -56,9 +55,7 @@ TTypeCentral::TTypeCentral(StartupPrompts& prompts,
     connect(OKBtn, &QPushButton::clicked, this, &TTypeCentral::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TTypeCentral::CancelBtnClick);
 
-    QRect frame = frameGeometry();
-    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    move(frame.topLeft());
+    centreOnScreen(*this);
 }
 
 int TTypeCentral::selectedIndex() const
@@ -78,6 +75,8 @@ void TTypeCentral::OKBtnClick()
     }
     hide();
     createInstallation_(index);
+    // The next new installation asks for its model afresh.
+    ComboBox1->setCurrentIndex(-1);
 }
 
 void TTypeCentral::CancelBtnClick()

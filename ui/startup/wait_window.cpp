@@ -1,9 +1,9 @@
 #include "wait_window.h"
 
-#include <QGuiApplication>
+#include "centre_on_screen.h"
+
 #include <QLabel>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -51,10 +51,7 @@ bool MostraAttesa(QWidget* owner, const QString& message)
     layout->addWidget(label);
     window->setFixedSize(WaitWindowWidth, layout->sizeHint().height());
     // The program's other start-up windows are centred on the screen, so the wait window is too.
-    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    QRect frame = window->rect();
-    frame.moveCenter(screen->geometry().center());
-    window->move(frame.topLeft());
+    centreOnScreen(*window, owner ? owner->screen() : nullptr);
     shownWaitWindow() = window;
     window->show();
     window->repaint();

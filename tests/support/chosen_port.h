@@ -1,0 +1,29 @@
+#pragma once
+
+#include "protocol/port_choice.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace kvr::test {
+
+// The port dialog's choices as a test sets them. The time-out leaves the simulated panel's thread
+// time to answer on a busy machine, so that only the tests of silence ever see it.
+class ChosenPort : public PortChoice
+{
+public:
+    QString name;
+    int timeoutMs = 250;
+    bool failOnRead = false;
+
+    QString chosenPortName() const override { return name; }
+    int replyTimeoutMs() const override
+    {
+        if (failOnRead)
+            throw std::runtime_error("time-out unreadable");
+        return timeoutMs;
+    }
+};
+
+} // namespace kvr::test

@@ -433,6 +433,15 @@ TEST_F(RegistryWindowTest, EnterInAnEditPostsTheInstallation)
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_FALSE(dm.CDSet_Kelvaro.isEditing());
         EXPECT_TRUE(edit->field().asString().contains(QStringLiteral("12")));
+        EXPECT_TRUE(window.isVisible()) << "Enter opens nothing";
+        EXPECT_TRUE(preparedFor.isEmpty());
+        EXPECT_TRUE(asked.isEmpty());
+        EXPECT_EQ(dm.CDSet_Kelvaro.recordCount(), 1);
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
     }
 }
 

@@ -250,9 +250,11 @@ void TForm_Anagrafica::buildButtonGroup(QWidget* parent)
     Button_Ok = new QPushButton(QStringLiteral("OK"), GroupBox1);
     Button_Ok->setObjectName(QStringLiteral("Button_Ok"));
     auto* layout = new QHBoxLayout(GroupBox1);
-    layout->addWidget(Button_Crea);
-    layout->addWidget(Button_Elimina);
-    layout->addWidget(Button_Ok);
+    for (QPushButton* button : {Button_Crea, Button_Elimina, Button_Ok}) {
+        // Enter in an edit only posts what was typed: no button takes it as the default one.
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+    }
     // OK comes first when tabbing through the buttons.
     setTabOrder(Button_Ok, Button_Crea);
     setTabOrder(Button_Crea, Button_Elimina);

@@ -140,6 +140,51 @@ TEST_F(RegistryProgramTest, OkOpensTheInstallationInTheShapedMainWindow)
     EXPECT_EQ(dm.panelLimits().MaxInputs, 12);
 }
 
+// A click on the selected cell opens its editor a moment later, after OK may already have hidden
+// the registry; the next installation is made all the same.
+TEST_F(RegistryProgramTest, ANewInstallationIsMadeWhateverTheGridWasDoing)
+{
+    dm.AddDataSet(Tarn);
+    dm.AddDataSet(Gorm);
+    registry->updateControls();
+    QApplication::setActiveWindow(registry);
+    QTableView& grid = *registry->DBGrid1;
+    const QPoint firstName =
+        grid.visualRect(grid.model()->index(0, grid.horizontalHeader()->logicalIndex(0))).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstName);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstName);
+    QTest::mouseClick(registry->Button_Ok, Qt::LeftButton);
+    ASSERT_FALSE(registry->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+
+    main().action(1)->trigger();
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr) << "no editor opened unseen";
+    QTest::mouseClick(registry->Button_Crea, Qt::LeftButton);
+    modelDialog->ComboBox1->setCurrentIndex(Feld);
+    QTest::keyClick(modelDialog->ComboBox1, Qt::Key_Return);
+    EXPECT_EQ(dm.CDSet_Kelvaro.recordCount(), 3);
+    EXPECT_EQ(dm.CDSet_Kelvaro.fieldByName(u"_TipoCentrale").asString(),
+              QStringLiteral("MODEL FELD V2"));
+    EXPECT_FALSE(dm.CDSet_Kelvaro.isEditing());
+    EXPECT_TRUE(registry->isEnabled());
+}
+
+// A cell editor opened while another window had the focus has never had it, so no loss of focus
+// closes it; making the installation closes it first.
+TEST_F(RegistryProgramTest, ANewInstallationIsMadePastACellEditorWithoutTheFocus)
+{
+    dm.AddDataSet(Tarn);
+    registry->updateControls();
+    QApplication::setActiveWindow(&main());
+    QTableView& grid = *registry->DBGrid1;
+    grid.setCurrentIndex(grid.model()->index(0, grid.horizontalHeader()->logicalIndex(0)));
+    grid.edit(grid.currentIndex());
+    ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    registry->panelModelChosen(Feld);
+    EXPECT_EQ(dm.CDSet_Kelvaro.recordCount(), 2);
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+}
+
 TEST_F(RegistryProgramTest, DeletionIsAskedWithoutAnIconAndOnlyYesDeletes)
 {
     dm.AddDataSet(Feld);

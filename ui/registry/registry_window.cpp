@@ -108,6 +108,9 @@ void TForm_Anagrafica::Button_CreaClick()
 
 void TForm_Anagrafica::panelModelChosen(int modelIndex)
 {
+    // The new installation becomes the current row; an open cell editor would write into it
+    // while it is being made.
+    finishTyping();
     repaint();
     {
         const WaitWhile wait(this, CreatingMessage);
@@ -143,11 +146,13 @@ void TForm_Anagrafica::Button_EliminaClick()
 }
 
 // An edit writes what was typed when it loses the focus; closing the window does not move the
-// focus, so the edit is made to finish here.
+// focus, so the edit is made to finish here. The grid's cell editor may be open without the
+// focus.
 void TForm_Anagrafica::finishTyping()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
+    DBGrid1->finishEditing();
 }
 
 void TForm_Anagrafica::Button_OkClick()

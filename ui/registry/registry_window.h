@@ -1,5 +1,7 @@
 #pragma once
 
+#include "registry_grid.h"
+
 #include "grid/mouse_over_tracker.h"
 
 #include <QDialog>
@@ -11,7 +13,6 @@ class QAction;
 class QGroupBox;
 class QPushButton;
 class QSplitter;
-class QTableView;
 
 namespace kvr {
 
@@ -66,7 +67,7 @@ public:
 
     QAction* Action1;
     QGroupBox* GroupBox4;
-    QTableView* DBGrid1;
+    RegistryGrid* DBGrid1;
     QSplitter* Splitter2;
     QGroupBox* GroupBox7;
     QGroupBox* GroupBox6;
@@ -106,6 +107,7 @@ private:
     void connectControls();
     // Behaviour.
     bool hasInstallations() const;
+    // Writes what an edit or the grid's cell editor holds, before the table moves on.
     void finishTyping();
     QString installationCaption() const;
 

@@ -140,7 +140,7 @@ void TForm_Anagrafica::buildGridGroup()
     bold.setPointSize(GridFontPoints);
     GroupBox4->setFont(bold);
 
-    DBGrid1 = new QTableView(GroupBox4);
+    DBGrid1 = new RegistryGrid(GroupBox4);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     styleGrid(*DBGrid1);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,9 +1,10 @@
 #include "datamodule/data_module.h"
 #include "errorlog/error_log.h"
-#include "settings/program_identity.h"
+#include "shell/program_application.h"
 #include "shell/program_windows.h"
 #include "startup/about_box.h"
 #include "startup/login_window.h"
+#include "texts/main_window_texts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,9 +19,7 @@ constexpr int kCatalogueUnusable = 1;
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    kvr::setProgramIdentity();
-    QApplication::setApplicationDisplayName(QStringLiteral("Kelvaro_Q9ZSeries"));
+    kvr::ProgramApplication app(argc, argv);
     // The windows come and go during start-up; the program ends only by its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -38,7 +37,7 @@ int main(int argc, char* argv[])
             // Whatever stops the program from standing up is logged and shown, so that it never
             // lingers without a window.
             kvr::LogError(programFolder, &error, QStringLiteral("DataModuleCreate"));
-            QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+            QMessageBox::critical(nullptr, kvr::mainWindowTexts().windowCaption,
                                   QString::fromLocal8Bit(error.what()));
         }
         QApplication::exit(kCatalogueUnusable);

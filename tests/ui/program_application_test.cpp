@@ -1,0 +1,96 @@
+// The program's own application object, made by this test's own main as the program makes it.
+#include "support/test_environment.h"
+
+#include "dataset/dataset_error.h"
+#include "shell/program_application.h"
+#include "texts/main_window_texts.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kvr::test {
+namespace {
+
+struct ShownBox
+{
+    QString title;
+    QString text;
+};
+
+class ProgramApplicationTest : public ::testing::Test
+{
+protected:
+    // Closes the next message box once it is up and notes what it showed.
+    void closeNextBox()
+    {
+        QTimer::singleShot(0, &boxCloser, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            boxes.append({box->windowTitle(), box->text()});
+            box->accept();
+        });
+    }
+
+    QList<ShownBox> boxes;
+    QObject boxCloser; // a box never shown is not answered in a later test
+};
+
+// A window whose first key press fails as a table refusing an edit does.
+class FailingWindow : public QWidget
+{
+public:
+    int keys = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override
+    {
+        if (++keys == 1)
+            throw DatasetError(QStringLiteral("CDSet_Kelvaro: Dataset not in edit or insert mode"));
+    }
+};
+
+TEST_F(ProgramApplicationTest, ADatasetErrorFromAnEventHandlerIsShownAndTheProgramGoesOn)
+{
+    FailingWindow window;
+    window.show();
+    closeNextBox();
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(window.keys, 2);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.at(0).title, mainWindowTexts().windowCaption);
+    EXPECT_EQ(boxes.at(0).text, QStringLiteral("CDSet_Kelvaro: Dataset not in edit or insert mode"));
+}
+
+TEST_F(ProgramApplicationTest, ADatasetErrorFromATimerIsShownAndTheLoopGoesOn)
+{
+    bool later = false;
+    QTimer::singleShot(0, [] { throw DatasetError(QStringLiteral("timer")); });
+    QTimer::singleShot(0, [&later] { later = true; });
+    closeNextBox();
+    QTest::qWait(50);
+    EXPECT_TRUE(later);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.at(0).text, QStringLiteral("timer"));
+}
+
+// Qt appends a display name, when there is one, to the caption of every window.
+TEST(ProgramApplication, NamesNoDisplayNameThatWindowCaptionsWouldCarry)
+{
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KVR for (Q9Z SERIES)"));
+}
+
+} // namespace
+} // namespace kvr::test
+
+int main(int argc, char** argv)
+{
+    kvr::test::isolateUserFolders();
+    kvr::ProgramApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

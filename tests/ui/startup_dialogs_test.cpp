@@ -1,14 +1,18 @@
 #include "fake_startup_prompts.h"
+#include "main/main_window_dialogs.h"
+#include "shell/link_boxes.h"
 #include "startup/about_box.h"
 #include "startup/centre_on_screen.h"
 #include "startup/trace_window.h"
 #include "startup/type_central.h"
 #include "startup/wait_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -205,6 +209,38 @@ TEST_F(TypeCentralTest, CancelAndEscapeClearTheChoiceAndHide)
         EXPECT_EQ(cancels, ++expectedCancels);
     }
     EXPECT_TRUE(createdFor.isEmpty());
+}
+
+// --- Message boxes ---
+
+// Every box of the program, from the login on, is titled with the program's caption and nothing
+// else.
+TEST(MessageBoxes, CarryTheProgramsCaption)
+{
+    DialogPrompts prompts;
+    MessageBoxDialogs mainDialogs([] { return nullptr; });
+    LinkBoxes linkBoxes([] { return nullptr; }, [] {});
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"login and model dialog", [&] { prompts.showMessage(nullptr, QStringLiteral("x")); }},
+        {"main window question", [&] { mainDialogs.askWarningYesNo(QStringLiteral("x")); }},
+        {"main window error", [&] { mainDialogs.showError(QStringLiteral("x")); }},
+        {"link message", [&] { linkBoxes.showMessage(QStringLiteral("x")); }},
+        {"link warning", [&] { linkBoxes.showWarning(QStringLiteral("x")); }},
+        {"link question", [&] { linkBoxes.confirm(QStringLiteral("x")); }},
+    };
+    for (const auto& [name, show] : boxes) {
+        SCOPED_TRACE(name);
+        QString title;
+        QObject closer;
+        QTimer::singleShot(0, &closer, [&title] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            box->reject();
+        });
+        show();
+        EXPECT_EQ(title, mainWindowTexts().windowCaption);
+    }
 }
 
 // --- Trace window ---

@@ -5,7 +5,6 @@
 #include "plain_box.h"
 #include "texts/main_window_texts.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -101,7 +100,7 @@ QString chooseCsvFile(QWidget* parent)
 
 void showFailure(QWidget* parent, const QString& message)
 {
-    showPlainBox(parent, QApplication::applicationDisplayName(), message);
+    showPlainBox(parent, mainWindowTexts().windowCaption, message);
 }
 
 } // namespace

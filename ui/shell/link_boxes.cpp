@@ -1,8 +1,8 @@
 #include "link_boxes.h"
 
 #include "main/plain_box.h"
+#include "texts/main_window_texts.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace kvr {
@@ -13,18 +13,18 @@ LinkBoxes::LinkBoxes(std::function<QWidget*()> parent, std::function<void()> sho
 
 void LinkBoxes::showWarning(const QString& text)
 {
-    QMessageBox::warning(parent_(), QApplication::applicationDisplayName(), text);
+    QMessageBox::warning(parent_(), mainWindowTexts().windowCaption, text);
 }
 
 void LinkBoxes::showMessage(const QString& text)
 {
-    showPlainBox(parent_(), QApplication::applicationDisplayName(), text);
+    showPlainBox(parent_(), mainWindowTexts().windowCaption, text);
 }
 
 bool LinkBoxes::confirm(const QString& text)
 {
     // Closing the box counts as No.
-    return QMessageBox::question(parent_(), QApplication::applicationDisplayName(), text,
+    return QMessageBox::question(parent_(), mainWindowTexts().windowCaption, text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }

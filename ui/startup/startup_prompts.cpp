@@ -1,6 +1,7 @@
 #include "startup_prompts.h"
 
-#include <QGuiApplication>
+#include "texts/main_window_texts.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,7 +10,7 @@ namespace kvr {
 
 void DialogPrompts::showMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, QGuiApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent, mainWindowTexts().windowCaption, text);
 }
 
 std::optional<QString> DialogPrompts::askPassword(QWidget* parent, const QString& caption,

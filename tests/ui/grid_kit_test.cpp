@@ -2,6 +2,7 @@
 
 #include "grid/apply_to_selection.h"
 #include "grid/combo_change.h"
+#include "grid/column_measures.h"
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_selection.h"
 #include "grid/sort_by_field.h"
@@ -338,37 +339,90 @@ TEST_F(GridKitTest, SortingRefusesFieldsItCannotOrder)
     }
 }
 
-TEST_F(GridKitTest, ColumnsShareTheFreeWidthAndNeverShrinkBelowTheirTag)
+// The inputs' names are long, their first message words short: short of room, the names keep
+// the larger part of what is left beyond the titles.
+TEST_F(GridKitTest, ColumnsGetTheirTitlesThenTheirValuesThenShareWhatIsLeftAndKeepTheirTag)
 {
-    QTableView& grid =
-        addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
-                {QStringLiteral("_ID"), QStringLiteral("_Nome"), QStringLiteral("_Msg1")});
     Table& inputs = dm.CDSet_Ingressi;
+    inputs.setRecNo(3);
+    inputs.edit();
+    inputs.fieldByName(u"_Nome").setAsString(QStringLiteral("INGRESSO CON UN NOME LUNGO"));
+    inputs.post();
+    QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
+                               {QStringLiteral("_ID"), QStringLiteral("_Nome"),
+                                QStringLiteral("_Msg1")});
     inputs.fieldByName(u"_ID").setTag(0);
-    inputs.fieldByName(u"_Nome").setTag(16);
-    inputs.fieldByName(u"_Msg1").setTag(16);
+    inputs.fieldByName(u"_Nome").setTag(30);
+    inputs.fieldByName(u"_Msg1").setTag(20);
     window.show();
     QHeaderView& header = *grid.horizontalHeader();
-    const auto widths = [&] {
-        QList<int> result;
-        for (int column = 0; column < 3; ++column)
-            result << header.sectionSize(header.logicalIndex(column));
-        return result;
+    const int kept = 50;
+    header.resizeSection(header.logicalIndex(0), kept);
+    ColumnMeasures& measures = ColumnMeasures::of(grid);
+    struct Need
+    {
+        int section, floor, title, content;
+    };
+    QList<Need> needs;
+    for (const int column : {1, 2}) {
+        const int section = header.logicalIndex(column);
+        ASSERT_GE(measures.titleWidth(section), header.sectionSizeHint(section))
+            << "the title is whole by the header's own measure";
+        needs.append({section, columnField(grid, column)->tag(), measures.titleWidth(section),
+                      measures.neededWidth(section)});
+    }
+    ASSERT_GT(needs[0].content - needs[0].title, needs[1].content - needs[1].title);
+    const auto sum = [&needs](int Need::*part) { return needs[0].*part + needs[1].*part; };
+    const auto widthOf = [&header](const Need& need) { return header.sectionSize(need.section); };
+
+    enum class Room
+    {
+        Plenty,
+        BetweenValuesAndTitles,
+        BetweenTitlesAndFloors,
+        BelowFloors
     };
     const struct
     {
-        int gridWidth;
-        QList<int> before;
-    } cases[] = {{600, {50, 100, 101}}, {200, {50, 300, 40}}, {60, {50, 100, 100}}};
+        Room room;
+        int free; // for the two shared columns
+    } cases[] = {
+        {Room::Plenty, sum(&Need::content) + 200},
+        {Room::BetweenValuesAndTitles, (sum(&Need::content) + sum(&Need::title)) / 2},
+        {Room::BetweenTitlesAndFloors, (sum(&Need::title) + sum(&Need::floor)) / 2},
+        {Room::BelowFloors, sum(&Need::floor) - 10},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.gridWidth);
-        grid.resize(c.gridWidth, 300);
-        for (int column = 0; column < 3; ++column)
-            header.resizeSection(header.logicalIndex(column), c.before[column]);
-        const int free = grid.viewport()->width() - (c.before[0] + c.before[1] + c.before[2]);
+        SCOPED_TRACE(static_cast<int>(c.room));
+        grid.resize(c.free + kept + grid.width() - grid.viewport()->width(), 300);
+        ASSERT_EQ(grid.viewport()->width(), c.free + kept);
         FitGridColumns(grid);
-        EXPECT_EQ(widths(), (QList<int>{c.before[0], std::max(c.before[1] + free / 2, 16),
-                                        std::max(c.before[2] + free / 2, 16)}));
+        EXPECT_EQ(header.sectionSize(header.logicalIndex(0)), kept) << "no tag, not shared";
+        if (c.room != Room::BelowFloors) {
+            EXPECT_EQ(widthOf(needs[0]) + widthOf(needs[1]), c.free) << "the grid is filled";
+        }
+        for (const Need& need : needs) {
+            switch (c.room) {
+            case Room::Plenty:
+                EXPECT_GE(widthOf(need), need.content);
+                break;
+            case Room::BetweenValuesAndTitles:
+                EXPECT_GE(widthOf(need), need.title);
+                EXPECT_LE(widthOf(need), need.content);
+                break;
+            case Room::BetweenTitlesAndFloors:
+                EXPECT_GE(widthOf(need), need.floor);
+                EXPECT_LE(widthOf(need), need.title);
+                break;
+            case Room::BelowFloors:
+                EXPECT_EQ(widthOf(need), need.floor);
+                break;
+            }
+        }
+        if (c.room == Room::BetweenValuesAndTitles) {
+            EXPECT_GT(widthOf(needs[0]) - needs[0].title, widthOf(needs[1]) - needs[1].title)
+                << "the longer values take the larger share";
+        }
     }
 }
 

@@ -189,6 +189,27 @@ TEST_F(MainWindowShapingTest, OtherTypesLeaveTheSirenColumnAsItWas)
     }
 }
 
+// Columns shown or hidden by the shaping leave no blank nor cut-off part of the grid behind.
+TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
+{
+    window->resize(1100, 750);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTableView& users = element<QTableView>("DBGrid6");
+    const auto columnsWidth = [&users] {
+        int total = 0;
+        for (int column = 0; column < users.horizontalHeader()->count(); ++column)
+            if (!users.isColumnHidden(column))
+                total += users.horizontalHeader()->sectionSize(column);
+        return total;
+    };
+    for (const int type : {12, 10, 12, 11}) {
+        SCOPED_TRACE(type);
+        shapeMainWindow(*window, type);
+        EXPECT_EQ(columnsWidth(), users.viewport()->width());
+    }
+}
+
 TEST_F(MainWindowShapingTest, FirstPagesComeToTheFrontWithoutThePageChangeRule)
 {
     window->show();

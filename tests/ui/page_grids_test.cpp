@@ -16,10 +16,12 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
@@ -47,6 +49,19 @@ QStringList shownFields(const QTableView& grid)
     return fields;
 }
 
+// Notes the rows whose texts are read.
+class RowsAskedFor : public QIdentityProxyModel
+{
+public:
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            rows.insert(index.row());
+        return QIdentityProxyModel::data(index, role);
+    }
+    mutable QSet<int> rows;
+};
+
 using test::shownSections;
 using test::shownTitles;
 
@@ -73,10 +88,12 @@ protected:
     QWidget& sheet(const QString& name) { return child<QWidget>(name); }
 
     // Brings a tab sheet to the front, with the sub-page control it belongs to.
-    void showSheet(const QString& name)
+    void showSheet(const QString& name) { showWidget(sheet(name)); }
+
+    // Brings the sheets a widget stands on to the front.
+    static void showWidget(QWidget& shown)
     {
-        QWidget* page = &sheet(name);
-        for (QWidget* widget = page; widget != nullptr; widget = widget->parentWidget()) {
+        for (QWidget* widget = &shown; widget != nullptr; widget = widget->parentWidget()) {
             QWidget* stack = widget->parentWidget();
             if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
                 pages->setCurrentWidget(widget);
@@ -327,6 +344,66 @@ TEST_F(PageGridsTest, ColumnsFitTheGridWhenTheWindowIsResizedAndWhenTheGridIsSho
     showSheet("TabSheet24");
     const QTableView& events = grid("DBGrid31");
     EXPECT_TRUE(fits(events)) << columnsWidth(events) << " in " << events.viewport()->width();
+}
+
+// Where the grid is wide enough for all its titles, none is clipped: every column is at least
+// as wide as the header needs for its title.
+TEST_F(PageGridsTest, AtTheWindowsOwnSizeNoTitleIsClipped)
+{
+    showWindow(944, 732);
+    for (QTableView* shown : window.findChildren<QTableView*>()) {
+        const QString name = shown->objectName();
+        if (shown->model() == nullptr || name == u"DBGrid8" || name == u"DBGrid43" ||
+            name == u"DBGrid44")
+            continue; // no rows yet, no width at all, widths of their own
+        showWidget(*shown);
+        const QHeaderView& header = *shown->horizontalHeader();
+        // The first column is as wide as its numbers need.
+        const QList<int> sections = shownSections(*shown);
+        int titles = header.sectionSize(sections.first());
+        for (const int section : sections.mid(1))
+            titles += header.sectionSizeHint(section);
+        if (titles > shown->viewport()->width())
+            continue; // the window does not allow it
+        for (const int section : shownSections(*shown))
+            EXPECT_GE(header.sectionSize(section), header.sectionSizeHint(section))
+                << name.toStdString() << " "
+                << shown->model()->headerData(section, Qt::Horizontal).toString().toStdString();
+    }
+}
+
+// A grid's values are measured when its columns are fitted, never because another row became
+// current: not the grid's own, nor the installation's, which gives the grid other rows.
+TEST_F(PageGridsTest, AChangeOfTheCurrentRowMeasuresNoColumnOverItsRows)
+{
+    dm.AddDataSet(test::Tarn);
+    showWindow(1200, 800);
+    showSheet("TabSheet4");
+    QTableView& users = grid("DBGrid6");
+    auto& titled = dynamic_cast<QAbstractProxyModel&>(*users.model());
+    RowsAskedFor asked;
+    asked.setSourceModel(titled.sourceModel());
+    titled.setSourceModel(&asked);
+    QApplication::processEvents();
+    const int lastShownRow = users.rowAt(users.viewport()->height() - 1);
+    ASSERT_GT(lastShownRow, 0);
+    ASSERT_LT(lastShownRow + 1, users.model()->rowCount()) << "rows below the grid's bottom";
+
+    users.setAutoScroll(false); // the grid stays where it is, so only these rows are drawn
+    asked.rows.clear();
+    Table& installations = dm.CDSet_Kelvaro;
+    for (int round = 0; round < 3; ++round) {
+        for (int installation = 1; installation <= installations.recordCount(); ++installation) {
+            installations.setRecNo(installation);
+            QApplication::processEvents();
+        }
+    }
+    for (int row = 1; row <= dm.CDSet_Utenti.recordCount(); ++row) {
+        dm.CDSet_Utenti.setRecNo(row);
+        QApplication::processEvents();
+    }
+    for (const int row : std::as_const(asked.rows))
+        EXPECT_LE(row, lastShownRow) << "only the rows on screen are read, to be drawn";
 }
 
 TEST_F(PageGridsTest, WindowKnowsTheGridRowUnderTheMouse)

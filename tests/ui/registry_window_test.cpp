@@ -142,6 +142,31 @@ TEST_F(RegistryWindowTest, ColumnsFillTheGridButNeverFallBelowTheirMinimum)
     EXPECT_EQ(narrow.at(4), 16);
 }
 
+// At the window's own size the model's name and every other value is shown whole, by the
+// cells' own measure.
+TEST_F(RegistryWindowTest, AtTheWindowsOwnSizeEveryValueIsWhole)
+{
+    dm.AddDataSet(Gorm);
+    dm.AddDataSet(Feld);
+    TForm_Anagrafica& window = registry();
+    window.show();
+    QApplication::processEvents();
+    QTableView& grid = *window.DBGrid1;
+    const QHeaderView& header = *grid.horizontalHeader();
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    for (int column = 0; column < gridColumnCount(grid); ++column) {
+        const int section = header.logicalIndex(column);
+        for (int row = 0; row < grid.model()->rowCount(); ++row) {
+            const QModelIndex cell = grid.model()->index(row, section);
+            EXPECT_GE(header.sectionSize(section),
+                      grid.itemDelegateForIndex(cell)->sizeHint(option, cell).width())
+                << cell.data().toString().toStdString();
+        }
+    }
+}
+
 TEST_F(RegistryWindowTest, ColumnsAreFittedAgainOnATitleClickAndASplitterMove)
 {
     TForm_Anagrafica& window = registry();

@@ -1,5 +1,6 @@
 #include "fit_grid_columns.h"
 
+#include "column_measures.h"
 #include "grid_fields.h"
 
 #include "dataset/field.h"
@@ -12,33 +13,92 @@
 
 namespace kvr {
 
+namespace {
+
+struct SharedColumn
+{
+    int section;
+    int floor;   // the field's tag
+    int title;   // at least the floor
+    int content; // at least the title
+    int width = 0;
+};
+
+// Gives each column `from` plus a part of `extra` in proportion to its `weight`, in whole
+// pixels that add up to `extra` exactly.
+template <typename From, typename Weight>
+void share(std::vector<SharedColumn>& columns, int extra, From from, Weight weight)
+{
+    qint64 total = 0;
+    for (const SharedColumn& column : columns)
+        total += weight(column);
+    qint64 done = 0;
+    int given = 0;
+    for (SharedColumn& column : columns) {
+        done += weight(column);
+        const int upTo = total > 0 ? static_cast<int>(extra * done / total) : 0;
+        column.width = from(column) + upTo - given;
+        given = upTo;
+    }
+}
+
+void shareWidth(std::vector<SharedColumn>& columns, int width)
+{
+    int floors = 0;
+    int titles = 0;
+    int contents = 0;
+    for (const SharedColumn& column : columns) {
+        floors += column.floor;
+        titles += column.title;
+        contents += column.content;
+    }
+    const auto floorOf = [](const SharedColumn& column) { return column.floor; };
+    const auto titleOf = [](const SharedColumn& column) { return column.title; };
+    const auto contentOf = [](const SharedColumn& column) { return column.content; };
+    if (width >= contents)
+        share(columns, width - contents, contentOf, contentOf);
+    else if (width >= titles)
+        share(columns, width - titles, titleOf,
+              [](const SharedColumn& column) { return column.content - column.title; });
+    else if (width >= floors)
+        share(columns, width - floors, floorOf,
+              [](const SharedColumn& column) { return column.title - column.floor; });
+    else
+        share(columns, 0, floorOf, floorOf);
+}
+
+} // namespace
+
 void FitGridColumns(QTableView& grid)
 {
+    if (grid.model() == nullptr)
+        return;
     QHeaderView& header = *grid.horizontalHeader();
-    struct Widened
-    {
-        int section;
-        int floor;
-    };
-    std::vector<Widened> widened;
+    ColumnMeasures& measures = ColumnMeasures::of(grid);
+    std::vector<SharedColumn> shared;
     // The viewport is the cells' area: the row header lies outside it and the lines between
     // the columns inside the section widths, so neither is counted again.
-    int total = 0;
+    int kept = 0;
     for (int visual = 0; visual < header.count(); ++visual) {
         const int section = header.logicalIndex(visual);
         if (header.isSectionHidden(section))
             continue;
-        total += header.sectionSize(section);
         const Field* field = fieldOfModelColumn(grid, section);
-        if (field != nullptr && field->tag() != 0)
-            widened.push_back({section, field->tag()});
+        if (field != nullptr && field->tag() != 0) {
+            const int title = std::max(field->tag(), measures.titleWidth(section));
+            shared.push_back({section, field->tag(), title,
+                              std::max(title, measures.contentWidth(section))});
+            continue;
+        }
+        if (measures.isSizedToContents(section))
+            header.resizeSection(section, measures.neededWidth(section));
+        kept += header.sectionSize(section);
     }
-    if (widened.empty())
+    if (shared.empty())
         return;
-    const int share = (grid.viewport()->width() - total) / static_cast<int>(widened.size());
-    for (const Widened& column : widened)
-        header.resizeSection(column.section,
-                             std::max(header.sectionSize(column.section) + share, column.floor));
+    shareWidth(shared, grid.viewport()->width() - kept);
+    for (const SharedColumn& column : shared)
+        header.resizeSection(column.section, column.width);
 }
 
 } // namespace kvr

@@ -4,9 +4,12 @@ class QTableView;
 
 namespace kvr {
 
-// Shares the grid's free width (or its lack) equally among the columns whose field has a
-// minimum width in its tag, never narrowing one of them below that minimum; the other columns
-// keep their widths.
+// Fits the grid's columns to its width. A column whose field has a minimum width in its tag
+// shares the width: first each gets its title's width, then what its widest value needs, then
+// whatever is still free goes to them by their needs. When the grid is too narrow for all of
+// that, the shortfall is taken from the room beyond the titles first and from the titles next,
+// never narrowing a column below its tag. Columns sized to their contents take what their title
+// and values need; every other column keeps its width.
 void FitGridColumns(QTableView& grid);
 
 } // namespace kvr

@@ -1,5 +1,6 @@
 #include "grid_refits.h"
 
+#include "column_measures.h"
 #include "fit_grid_columns.h"
 #include "grid_fields.h"
 #include "grid_style.h"
@@ -44,9 +45,22 @@ void setMinimumColumnWidths(QTableView& grid)
             field->setTag(column == 0 ? 0 : MinimumColumnWidth);
 }
 
+void sizeColumnToContents(QTableView& grid, int gridColumn)
+{
+    const QHeaderView& header = *grid.horizontalHeader();
+    ColumnMeasures::of(grid).setSizedToContents(header.logicalIndex(gridColumn));
+}
+
 void keepColumnsFitted(QTableView& grid)
 {
     new ColumnFitter(grid);
+}
+
+void refitShownGrids(QWidget& window)
+{
+    for (QTableView* grid : window.findChildren<QTableView*>())
+        if (grid->isVisible())
+            FitGridColumns(*grid);
 }
 
 void refitColumnsOnTitleClick(QTableView& grid)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QTableView;
+class QWidget;
 
 namespace kvr {
 
@@ -8,9 +9,17 @@ namespace kvr {
 // first column, 16 pixels for every other one.
 void setMinimumColumnWidths(QTableView& grid);
 
+// The grid's column (as the user sees it) takes the width its title and values need instead of
+// sharing the grid's width.
+void sizeColumnToContents(QTableView& grid, int gridColumn);
+
 // Fits the grid's columns to its width whenever it is shown or resized (with the window, a
 // splitter or a page coming to the front).
 void keepColumnsFitted(QTableView& grid);
+
+// Fits the columns of every grid on the window that is shown now, after its columns were shown
+// or hidden; the others are fitted when they are shown.
+void refitShownGrids(QWidget& window);
 
 // The grid's title click (DBGridTitleClick): re-fits its columns.
 void refitColumnsOnTitleClick(QTableView& grid);

@@ -2,6 +2,7 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/apply_to_selection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cell_combo_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/check_box_cell.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/column_measures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/column_titles_proxy.cpp
     ${CMAKE_CURRENT_LIST_DIR}/combo_cell_delegate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/combo_change.cpp

@@ -143,9 +143,8 @@ void showDefinedColumns(QTableView& grid, const PageGridDef& def, DataSource& so
         columns.append({field, titleOf(titles, columns.size(), field)});
     }
     showColumns(grid, source, columns);
-    // Fitting leaves the first column as it is: it follows its title and numbers instead.
-    grid.horizontalHeader()->setSectionResizeMode(source.columnOfField(columns.first().field),
-                                                  QHeaderView::ResizeToContents);
+    // Fitting leaves the first column out of the sharing: it follows its title and numbers.
+    sizeColumnToContents(grid, 0);
     const QMap<int, int> widths = texts.columnWidths.value(name);
     for (auto width = widths.cbegin(); width != widths.cend(); ++width)
         grid.horizontalHeader()->resizeSection(source.columnOfField(columns.at(width.key()).field),

@@ -1,5 +1,7 @@
 #include "main_window_shaping.h"
 
+#include "grid/grid_refits.h"
+
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
@@ -176,6 +178,8 @@ void shapeMainWindow(QWidget& mainWindow, int panelTypeId)
         if (shape != Shape::Keep)
             shapeElement(mainWindow, element, shape);
     }
+    // Columns shown or hidden leave the others' widths as they were.
+    refitShownGrids(mainWindow);
 }
 
 } // namespace kvr

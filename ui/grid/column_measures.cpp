@@ -1,0 +1,126 @@
+#include "column_measures.h"
+
+#include "grid_fields.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace kvr {
+
+namespace {
+
+// A cell's text keeps a margin on both sides; the grid's line takes a pixel of the section.
+constexpr int GridLine = 1;
+
+} // namespace
+
+ColumnMeasures::ColumnMeasures(QTableView& grid) : QObject(&grid), grid_(grid) {}
+
+ColumnMeasures& ColumnMeasures::of(QTableView& grid)
+{
+    auto* measures = grid.findChild<ColumnMeasures*>(QString(), Qt::FindDirectChildrenOnly);
+    if (measures == nullptr)
+        measures = new ColumnMeasures(grid);
+    measures->follow(grid.model()); // the grid may have been given another model meanwhile
+    return *measures;
+}
+
+void ColumnMeasures::follow(QAbstractItemModel* model)
+{
+    if (model == model_)
+        return;
+    if (model_ != nullptr)
+        disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    forget();
+    if (model == nullptr)
+        return;
+    connect(model, &QObject::destroyed, this, [this] {
+        model_ = nullptr;
+        forget();
+    });
+    // Rows that come or change can only widen a column; anything else measures it again.
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                widen(first, last, 0, static_cast<int>(widths_.size()) - 1);
+            });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                widen(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column());
+            });
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnMeasures::forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnMeasures::forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnMeasures::forget);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &ColumnMeasures::forget);
+    connect(model, &QAbstractItemModel::columnsInserted, this, &ColumnMeasures::forget);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, &ColumnMeasures::forget);
+    connect(model, &QAbstractItemModel::columnsMoved, this, &ColumnMeasures::forget);
+}
+
+void ColumnMeasures::forget()
+{
+    widths_ = QList<int>(model_ != nullptr ? model_->columnCount() : 0, -1);
+}
+
+void ColumnMeasures::setSizedToContents(int modelColumn)
+{
+    sizedToContents_.insert(modelColumn);
+}
+
+int ColumnMeasures::titleWidth(int modelColumn) const
+{
+    if (model_ == nullptr)
+        return 0;
+    const QHeaderView& header = *grid_.horizontalHeader();
+    const QString title = model_->headerData(modelColumn, Qt::Horizontal).toString();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    // The header draws a section's text between two margins and the line that ends the section.
+    return header.fontMetrics().horizontalAdvance(title) + 2 * margin + 1;
+}
+
+int ColumnMeasures::contentWidth(int modelColumn)
+{
+    if (modelColumn < 0 || modelColumn >= widths_.size())
+        return 0;
+    if (widths_.at(modelColumn) < 0)
+        widths_[modelColumn] = widestText(0, model_->rowCount() - 1, modelColumn);
+    return widths_.at(modelColumn);
+}
+
+int ColumnMeasures::neededWidth(int modelColumn)
+{
+    return std::max(titleWidth(modelColumn), contentWidth(modelColumn));
+}
+
+void ColumnMeasures::widen(int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+    lastColumn = std::min(lastColumn, static_cast<int>(widths_.size()) - 1);
+    for (int column = std::max(firstColumn, 0); column <= lastColumn; ++column)
+        if (widths_.at(column) >= 0) // the others are measured in full when first needed
+            widths_[column] = std::max(widths_.at(column), widestText(firstRow, lastRow, column));
+}
+
+int ColumnMeasures::widestText(int firstRow, int lastRow, int modelColumn)
+{
+    // The row under the mouse is drawn in bold in the columns that can be edited.
+    QFont font = grid_.font();
+    font.setBold(!isModelColumnReadOnly(grid_, modelColumn));
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const QString text =
+            model_->data(model_->index(row, modelColumn), Qt::DisplayRole).toString();
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    measuredCells_ += std::max(lastRow - firstRow + 1, 0);
+    if (widest == 0)
+        return 0;
+    const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
+    return widest + 2 * margin + GridLine;
+}
+
+} // namespace kvr

@@ -1,6 +1,7 @@
 #include "grid_kit_fixture.h"
 
 #include "grid/combo_cell_delegate.h"
+#include "grid/grid_cell_delegate.h"
 #include "grid/grid_refits.h"
 #include "grid/new_row_keys.h"
 
@@ -265,6 +266,50 @@ TEST_F(NewRowTest, DownOnTheLastRowBeginsARowThatLeavingUnchangedDrops)
     outputs.fieldByName(u"_Nome").setAsString(QStringLiteral("NUOVA"));
     QTest::keyClick(&grid, Qt::Key_Up);
     EXPECT_EQ(outputs.recordCount(), rows + 1) << "a changed row is kept";
+}
+
+// ---- the plain cell editor ------------------------------------------------------------------
+
+// What the user types into a text cell is held to the field's mask, or else to its size.
+TEST_F(GridKitTest, ATextCellsEditorObeysItsFieldsMaskAndSize)
+{
+    QTableView& grid =
+        addGrid(QStringLiteral("DBGrid6"), u"DataSource_Utenti",
+                {QStringLiteral("_ID"), QStringLiteral("_Nome"), QStringLiteral("_Codice"),
+                 QStringLiteral("_TipolUtenti")});
+    grid.setItemDelegate(new GridCellDelegate(grid));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct
+    {
+        const char* field;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"_Codice", QStringLiteral("12ab"), QStringLiteral("12")},     // six optional digits
+        {"_Codice", QStringLiteral("1234567"), QStringLiteral("123456")},
+        {"_Nome", QStringLiteral("porta"), QStringLiteral("PORTA")},   // upper case
+        {"_Nome", QStringLiteral("A").repeated(20), QStringLiteral("A").repeated(16)},
+        {"_TipolUtenti", QStringLiteral("x").repeated(70), QStringLiteral("x").repeated(60)},
+    };
+    Table& users = dm.CDSet_Utenti;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const QModelIndex cell = cellOf(grid, 3, QString::fromLatin1(c.field));
+        grid.setCurrentIndex(cell);
+        grid.edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->clear();
+        editor->setCursorPosition(0);
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        finishQueuedWork();
+        EXPECT_EQ(text(valueAt(users, 3, c.field)), c.stored);
+        EXPECT_FALSE(users.isEditing());
+    }
 }
 
 // ---- re-fitting -----------------------------------------------------------------------------

@@ -281,8 +281,19 @@ TEST_F(PageGridsTest, ReadOnlyGridsAndColumnsRefuseEditing)
     EXPECT_FALSE(isColumnReadOnly(leds, 1));
 
     const QTableView& inputs = grid("DBGrid15");
-    for (int column = 0; column < gridColumnCount(inputs); ++column)
+    for (int column = 1; column < gridColumnCount(inputs); ++column)
         EXPECT_FALSE(isColumnReadOnly(inputs, column)) << column;
+
+    // The row number is the row's slot in the panel: typed over, a row would move to another.
+    for (const QTableView* shown : window.findChildren<QTableView*>()) {
+        if (shown->model() == nullptr)
+            continue;
+        for (int column = 0; column < gridColumnCount(*shown); ++column) {
+            if (columnField(*shown, column)->fieldName() == u"_ID") {
+                EXPECT_TRUE(isColumnReadOnly(*shown, column)) << shown->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(PageGridsTest, HiddenInputsGridHasNeitherTitlesNorWidth)

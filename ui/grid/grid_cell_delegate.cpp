@@ -5,11 +5,17 @@
 #include "grid_selection.h"
 #include "mouse_over_tracker.h"
 
+#include "fields/edit_mask.h"
+
 #include "dataset/dataset_error.h"
 #include "dataset/field.h"
 #include "dataset/table.h"
+#include "texts/locale_separators.h"
 
+#include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
 
@@ -21,6 +27,17 @@ void setColours(QStyleOptionViewItem& option, const QColor& background, const QC
 {
     option.backgroundBrush = background;
     option.palette.setColor(QPalette::Text, text);
+}
+
+// The text fields a cell's line editor holds to their mask or size.
+bool isTextField(const Field* field)
+{
+    return field != nullptr && field->type() == FieldType::String;
+}
+
+EditMask editMaskOf(const Field& field)
+{
+    return EditMask(field.def().editMask, GetTimeSeparator(), GetDateSeparator());
 }
 
 } // namespace
@@ -89,7 +106,72 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 {
     if (isBooleanColumn(index))
         return nullptr;
-    return QStyledItemDelegate::createEditor(parent, option, index);
+    const Field* field = fieldOfIndex(grid_, index);
+    if (!isTextField(field))
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    if (field->def().editMask.isEmpty())
+        editor->setMaxLength(field->def().size);
+    else
+        editor->setInputMask(editMaskOf(*field).inputMask());
+    return editor;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line == nullptr || !isTextField(fieldOfIndex(grid_, index))) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    line->setText(index.data(Qt::DisplayRole).toString());
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const Field* field = fieldOfIndex(grid_, index);
+    if (line == nullptr || !isTextField(field)) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // Under a mask the shown text keeps one character per position, blanks included.
+    const QString typed = field->def().editMask.isEmpty()
+                              ? line->text()
+                              : editMaskOf(*field).storedText(line->displayText());
+    if (typed != index.data(Qt::DisplayRole).toString())
+        model->setData(index, typed, Qt::EditRole);
+}
+
+bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    // A mask's required positions left blank are dropped when the text is stored, as in the
+    // field controls; Qt would rather keep the editor open on Enter and lose the text on Tab or
+    // when the focus leaves.
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (line == nullptr || line->inputMask().isEmpty() || line->hasAcceptableInput())
+        return QStyledItemDelegate::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit commitData(line);
+            emit closeEditor(line, SubmitModelCache);
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            emit commitData(line);
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        emit commitData(line);
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 bool GridCellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

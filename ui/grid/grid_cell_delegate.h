@@ -16,7 +16,9 @@ class MouseOverTracker;
 // Only the cell being drawn is coloured: no window's font or palette is touched.
 //
 // A Boolean column is never typed into: it gets no editor and no check mark of the grid's own.
-// Columns named with addToggleColumn invert their field on a click instead.
+// Columns named with addToggleColumn invert their field on a click instead. A text column's
+// editor obeys its field: its edit mask, or else its size. What the field refuses is told by the
+// data source and not stored.
 class GridCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
@@ -44,6 +49,7 @@ signals:
     void editFailed(const QString& message);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:

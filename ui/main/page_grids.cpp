@@ -160,12 +160,14 @@ void setSelection(QTableView& grid, unsigned options)
                                   : QAbstractItemView::SelectItems);
 }
 
+// The row number is the panel's slot of the row: the link numbers the rows by it, so it is
+// never typed over.
 void setReadOnlyColumns(QTableView& grid, const PageGridDef& def)
 {
     int column = 0;
     for (const char* field : def.fields) {
         const bool readOnly =
-            (def.options & ReadOnly) ||
+            (def.options & ReadOnly) || qstrcmp(field, "_ID") == 0 ||
             std::any_of(def.readOnlyFields.begin(), def.readOnlyFields.end(),
                         [field](const char* other) { return qstrcmp(field, other) == 0; });
         if (readOnly)

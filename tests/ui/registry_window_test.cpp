@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
@@ -197,6 +199,30 @@ TEST_F(RegistryWindowTest, ColumnsAreFittedAgainOnATitleClickAndASplitterMove)
     QTest::mouseMove(handle, grip - QPoint(0, 40));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(0, 40));
     EXPECT_LT(std::abs(fitted()), 5);
+}
+
+TEST_F(RegistryWindowTest, TheLowerPanelFitsWithoutScrollBarsAtTheWindowsOwnSize)
+{
+    dm.AddDataSet(Tarn);
+    TForm_Anagrafica& window = registry();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* scrollBox = window.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+    ASSERT_NE(scrollBox, nullptr);
+    EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
+    EXPECT_EQ(window.GroupBox7->height(), 237);
+    const QRect shown = scrollBox->viewport()->rect();
+    for (const QWidget* group : {static_cast<QWidget*>(window.GroupBox6),
+                                 static_cast<QWidget*>(window.GroupBox5),
+                                 static_cast<QWidget*>(window.GroupBox1)}) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        const QRect place(group->mapTo(scrollBox->viewport(), QPoint(0, 0)), group->size());
+        EXPECT_TRUE(shown.contains(place)) << "whole in sight";
+    }
+    const QRect note(window.DBMemo1->mapTo(scrollBox->viewport(), QPoint(0, 0)),
+                     window.DBMemo1->size());
+    EXPECT_TRUE(shown.contains(note)) << "the note memo is not cut";
 }
 
 TEST_F(RegistryWindowTest, TheNoteBoxIsNeverDraggedTo170PixelsOrMore)

@@ -53,6 +53,9 @@ constexpr int GridFontPoints = 10;
 constexpr int Splitter2Width = 8;
 const QColor ActiveBorder(180, 180, 180);
 constexpr int LowerGroupHeight = 237;
+// Between the fixed-size groups of the lower group and around them: narrow enough for all of
+// them to fit the window without scroll bars.
+constexpr int LowerGroupSpacing = 3;
 constexpr QSize EditGroupSize(297, 145);
 constexpr QSize MemoGroupSize(350, 218);
 constexpr int NoteHeight = 107;
@@ -97,6 +100,9 @@ QLabel* icon(const QPixmap& picture, QWidget* parent)
 void TForm_Anagrafica::buildLayout()
 {
     auto* layout = new QVBoxLayout(this);
+    // The groups reach the window's edges, so the lower one has the width its fixed-size groups
+    // need.
+    layout->setContentsMargins(0, 0, 0, 0);
     buildMenu();
     Splitter2 = new QSplitter(Qt::Vertical, this);
     Splitter2->setObjectName(QStringLiteral("Splitter2"));
@@ -178,8 +184,13 @@ void TForm_Anagrafica::buildLowerGroup()
     arrangement->addWidget(GroupBox6, 0, 0);
     arrangement->addWidget(GroupBox1, 1, 0);
     arrangement->addWidget(GroupBox5, 0, 1, 2, 1);
+    arrangement->setContentsMargins(LowerGroupSpacing, LowerGroupSpacing, LowerGroupSpacing,
+                                    LowerGroupSpacing);
+    arrangement->setSpacing(LowerGroupSpacing);
     arrangement->setColumnStretch(2, 1);
     arrangement->setRowStretch(2, 1);
+    // The box scrolls only when the window is made smaller than its groups need.
+    ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setWidget(contents);
     auto* layout = new QVBoxLayout(GroupBox7);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -207,6 +207,19 @@ TEST_F(RegistryProgramTest, DeletionIsAskedWithoutAnIconAndOnlyYesDeletes)
     EXPECT_TRUE(registry->Button_Crea->isEnabled());
 }
 
+TEST_F(RegistryProgramTest, QuestionsKeepTheProgramsCaptionOnceAnInstallationIsOpen)
+{
+    dm.AddDataSet(Feld);
+    registry->updateControls();
+    QTest::mouseClick(registry->Button_Ok, Qt::LeftButton);
+    main().action(1)->trigger();
+    answerNextBox(QMessageBox::Cancel);
+    QTest::mouseClick(registry->Button_Elimina, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.at(0).title, mainWindowTexts().windowCaption);
+    EXPECT_NE(main().windowTitle(), mainWindowTexts().windowCaption) << "it names the installation";
+}
+
 TEST_F(RegistryProgramTest, AnEmptyCatalogueTellsThereIsNothingToDeleteAndAsksBeforeQuitting)
 {
     answerNextBox(QMessageBox::Ok);

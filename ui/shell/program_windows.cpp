@@ -103,11 +103,12 @@ void ProgramWindows::createRegistryWindow()
     registry_ = std::make_unique<TForm_Anagrafica>(*dm_, caption(), std::move(commands));
 }
 
-// The registry's questions and messages: no icon, the registry's caption; the button pressed.
+// The registry's questions and messages: no icon, the program's caption, also once the main
+// window's names an installation; the button pressed.
 QMessageBox::StandardButton ProgramWindows::boxWithoutIcon(const QString& text,
                                                            QMessageBox::StandardButtons buttons)
 {
-    return showPlainBox(registry_.get(), caption(), text, buttons);
+    return showPlainBox(registry_.get(), mainWindowTexts().windowCaption, text, buttons);
 }
 
 void ProgramWindows::createPortDialog()

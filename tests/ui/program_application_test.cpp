@@ -5,6 +5,7 @@
 #include "shell/program_application.h"
 #include "texts/main_window_texts.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +76,25 @@ TEST_F(ProgramApplicationTest, ADatasetErrorFromATimerIsShownAndTheLoopGoesOn)
     EXPECT_TRUE(later);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.at(0).text, QStringLiteral("timer"));
+}
+
+TEST_F(ProgramApplicationTest, LogsWhatEachMessageBoxSaysWhenAskedTo)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (QLatin1String(context.category) == QLatin1String("kvr.boxes"))
+                logged << message;
+        });
+    closeNextBox();
+    QMessageBox::information(nullptr, QString(), QStringLiteral("unseen"));
+    QLoggingCategory::setFilterRules(QStringLiteral("kvr.boxes.info=true"));
+    closeNextBox();
+    QMessageBox::information(nullptr, QString(), QStringLiteral("Password\nerrata"));
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged, QStringList{QStringLiteral("message box: Password errata")});
 }
 
 // Qt appends a display name, when there is one, to the caption of every window.

@@ -6,7 +6,8 @@ namespace kvr {
 
 // The program's application object. It names the program for Qt, and a dataset error that an
 // event handler lets through is shown to the user in a box with the program's caption instead
-// of ending the program with every unsaved change.
+// of ending the program with every unsaved change. With the logging category "kvr.boxes" on,
+// the text of every message box shown is logged.
 class ProgramApplication : public QApplication
 {
 public:

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Walks the road a new user takes, on the real program under Xvfb, in a scratch folder: start,
 # log in, create an installation of each panel model, press Enter in the registry's name edit,
-# open one, switch to another, delete one, save, quit; then start again and find the two that are
-# left. Every step is checked by what the windows show (their captions exactly, the main window's
+# open one, switch to another, delete one, save, quit; then start again, find the two that are
+# left, and make a new installation after scrolling an open one's users to their end. Every step is checked by what the windows show (their captions exactly, the main window's
 # naming the open installation's model) and by the exit code. A message box that the road does
 # not expect fails it with the box's text.
 # Needs Xvfb and xdotool.
@@ -139,8 +139,9 @@ expect_caption()
 # Where the registry's controls are, in its own coordinates (see its layout).
 readonly NUOVO=(61 396) CANCELLA=(154 396) OK=(247 396) NAME_EDIT=(173 246)
 readonly FIRST_ROW=(100 67) ROW_HEIGHT=30
-# The main window's Save button, the first of its tool bar.
-readonly SAVE=(20 37)
+# The main window's Save button, the first of its tool bar, and a number cell of the users' grid
+# on the first page.
+readonly SAVE=(20 37) USERS_GRID=(52 186)
 
 # The caption of the registry, the panel-model dialog and the message boxes: the program's name
 # and its version; the main window adds the open installation.
@@ -236,6 +237,21 @@ delete_row()
     wait_gone "deletion question" message_box
 }
 
+# Opens the installation on the row, scrolls the users' grid to its end and makes a new
+# installation of another model: the main window is fitted again for it while its grids change
+# rows, and the program must still answer, opening the new one.
+new_installation_after_scrolling()
+{
+    local main
+    open_row "$1" "$2"
+    main=$(wait_for "main window" main_window)
+    click "$main" "${USERS_GRID[@]}"
+    keys "$main" ctrl+End
+    back_to_registry
+    create "$3"
+    open_row "$4" "$3"
+}
+
 quit()
 {
     local main code=0
@@ -278,5 +294,7 @@ registry=$(registry)
 click "$registry" "${OK[@]}"
 caption=$(caption_of "$(wait_for "main window" main_window)")
 [[ "$caption" == *"MODEL GORM V2"* ]] || fail "a third row opened \"$caption\""
+back_to_registry
+new_installation_after_scrolling 1 "MODEL TARN V2" "MODEL FELD V2" 3
 quit
 echo "user road: done"

@@ -36,6 +36,8 @@ TComSet::TComSet(const QStringList& portNames, const QString& caption,
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
     ComboBox1->addItems(portNames);
+    // The installer chooses the port: a first transfer without one opens this dialog.
+    ComboBox1->setCurrentIndex(-1);
     ComboBox1->setGeometry(80, 16, 200, 24);
 
     Label2 = new QLabel(this);

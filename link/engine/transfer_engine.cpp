@@ -19,6 +19,10 @@ namespace {
 
 // Ends the transfer without a message, after the installer declined a panel of another type.
 constexpr int StepDeclined = 252;
+// Ends a transfer that was stopped before its script ended.
+constexpr int StepInterrupted = 251;
+// The step counter stands outside the script.
+constexpr int NoStep = -1;
 
 constexpr int BusyActions[] = {LinkActions::Registry,     LinkActions::RefreshEvents,
                                LinkActions::ShowEvents,   LinkActions::ReceiveAll,
@@ -41,6 +45,11 @@ const char16_t* const CheckList = u"La centrale non risponde!!!\r\n"
                                   u"3) Abilitare la telegestione sulla centrale.\r\n"
                                   u"4) Assicurarsi di essere uscito dal menù della centrale.";
 const char16_t* const Success = u"Operazione conclusa con successo";
+const char16_t* const Interrupted = u"Operazione interrotta prima della fine.";
+const char16_t* const PartsReceived = u"Parti ricevute e mantenute: %1 di %2.";
+const char16_t* const PartsSent = u"Parti inviate alla centrale: %1 di %2.";
+const char16_t* const PartCutShort =
+    u"La parte in corso si è fermata al blocco %1 di %2 e può essere incompleta.";
 
 bool isKnownModelCode(int typeId)
 {
@@ -73,19 +82,33 @@ TransferEngine::TransferEngine(LinkState& state, PartTransfer& codec, PortContro
 int TransferEngine::StartTransfer(int section, int direction)
 {
     if (!port_.portChosen()) {
+        refuseStart();
         dialogs_.showPortDialog();
         return 0;
     }
-    if (!port_.hasPort())
+    if (!port_.hasPort()) {
+        refuseStart();
         return 0;
+    }
     std::optional<std::vector<int>> script = TransferScripts(section);
     if (!script)
         return 0;
-    if (running_ && section != SectionStop)
-        endTransfer(End::Quiet);
+    if (running_ && section == SectionStop) {
+        const int step = currentStep();
+        if (step > PanelParts::Last) {
+            // An end already reached keeps its own message.
+            script = std::vector<int>{step};
+        } else if (section_ != SectionMonitor) {
+            interruptionText_ = interruptionText();
+            script = std::vector<int>{StepInterrupted};
+        }
+    } else if (running_) {
+        endTransfer(End::Replaced);
+    }
 
     ++runId_;
     running_ = true;
+    section_ = section;
     state_.StepScript = std::move(*script);
     state_.StepIndex = 0;
     state_.TransferDirection = direction;
@@ -93,15 +116,55 @@ int TransferEngine::StartTransfer(int section, int direction)
     return 0;
 }
 
+// A start that does not happen leaves no pressed connect button behind.
+void TransferEngine::refuseStart()
+{
+    if (!running_)
+        window_.setActionChecked(LinkActions::Monitor, false);
+}
+
+// What the transfer being stopped has exchanged whole, and where it stopped within its part.
+QString TransferEngine::interruptionText() const
+{
+    const int type = panelType_();
+    const int direction = state_.TransferDirection;
+    int parts = 0;
+    int partsDone = 0;
+    for (std::size_t index = 0; index < state_.StepScript.size(); ++index) {
+        const int step = state_.StepScript[index];
+        if (step <= PanelParts::Status || step > PanelParts::Last ||
+            PartSkipped(step, type, direction))
+            continue;
+        ++parts;
+        partsDone += int(index) < state_.StepIndex;
+    }
+    QString text = QString::fromUtf16(Interrupted) + QStringLiteral("\r\n") +
+                   QString::fromUtf16(direction == 0 ? PartsReceived : PartsSent)
+                       .arg(partsDone)
+                       .arg(parts);
+    const int step = currentStep();
+    if (step > PanelParts::Status && state_.BlockIndex > 0)
+        text += QStringLiteral("\r\n") + QString::fromUtf16(PartCutShort)
+                                             .arg(state_.BlockIndex)
+                                             .arg(PartBlockCounts(step, type));
+    return text;
+}
+
+int TransferEngine::currentStep() const
+{
+    const bool inScript = state_.StepIndex >= 0 && state_.StepIndex < int(state_.StepScript.size());
+    return inScript ? state_.StepScript[state_.StepIndex] : NoStep;
+}
+
 void TransferEngine::Timer1Timer()
 {
     if (!running_ || !port_.hasPort())
         return;
-    if (state_.StepIndex < 0 || state_.StepIndex >= int(state_.StepScript.size()))
+    const int step = currentStep();
+    if (step == NoStep)
         return;
     markBusy();
 
-    const int step = state_.StepScript[state_.StepIndex];
     if (step == PanelParts::Login)
         loginStep();
     else if (step == PanelParts::Status)
@@ -115,7 +178,9 @@ void TransferEngine::Timer1Timer()
     else if (step == StepNoAnswer)
         endTransfer(End::NoAnswer);
     else if (step == StepDeclined)
-        endTransfer(End::Quiet);
+        endTransfer(End::Declined);
+    else if (step == StepInterrupted)
+        endTransfer(End::Interrupted);
 }
 
 int TransferEngine::exchange(int part, int block)
@@ -274,8 +339,11 @@ std::optional<QString> TransferEngine::warningFor(End end) const
         return QString::fromUtf16(CheckList);
     case End::Error:
         return failureText_;
+    case End::Interrupted:
+        return interruptionText_;
     case End::Finish:
-    case End::Quiet:
+    case End::Declined:
+    case End::Replaced:
         break;
     }
     return std::nullopt;
@@ -295,13 +363,16 @@ void TransferEngine::endTransfer(End end)
 
     for (const int action : IdleActions)
         window_.setActionEnabled(action, true);
-    window_.setActionChecked(LinkActions::Monitor, false);
+    // The live status switched on while another transfer ran must go on looping.
+    if (end != End::Replaced)
+        window_.setActionChecked(LinkActions::Monitor, false);
     state_.TransferActive = false;
     window_.setStatusText(LinkPanels::LinkState, DisconnectedText.toString());
 
     if (warning) {
         state_.PanelConnected = false;
-        window_.showLinkImage(LinkImages::LinkLost);
+        if (end != End::Interrupted) // the link itself did not fail
+            window_.showLinkImage(LinkImages::LinkLost);
         const int run = runId_;
         dialogs_.showWarning(*warning);
         if (run != runId_)

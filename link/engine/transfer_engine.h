@@ -30,7 +30,8 @@ public:
                    std::function<QString()> lastErrorText, QObject* parent = nullptr);
 
     // Always answers 0. Shows the port dialog while no port has been chosen; ends a running
-    // transfer before starting another, except for the stop section, which ends it itself.
+    // transfer before starting another, except for the stop section, which ends it itself: as a
+    // success for the live status, as an interruption for a transfer cut short.
     int StartTransfer(int section, int direction);
 
     // One step of the running transfer.
@@ -42,13 +43,19 @@ public:
 private:
     enum class End
     {
-        Finish,   // success message
-        Quiet,    // no message: declined, or replaced by another transfer
-        Failed,   // refused or invalid reply
-        NoAnswer, // the check-list
-        Error,    // the exchange or the codec failed; its own text
+        Finish,      // success message
+        Declined,    // no message: the installer declined a panel of another type
+        Replaced,    // no message: another transfer takes over, the live status switch included
+        Interrupted, // stopped before its script ended; what was kept
+        Failed,      // refused or invalid reply
+        NoAnswer,    // the check-list
+        Error,       // the exchange or the codec failed; its own text
     };
 
+    int currentStep() const;
+    void refuseStart();
+    bool cutShort() const;
+    QString interruptionText() const;
     int exchange(int part, int block);
     void markBusy();
     void loginStep();
@@ -75,8 +82,10 @@ private:
     std::function<QString()> lastErrorText_;
     QTimer timer_;
     bool running_ = false;
+    int section_ = 0; // of the running transfer
     int runId_ = 0; // tells a step or an end whether a new transfer began while a box was open
     QString failureText_;
+    QString interruptionText_;
 };
 
 } // namespace kvr

@@ -2,6 +2,8 @@
 #include "dialogs/sending_dialog.h"
 
 #include "engine/link_state.h"
+#include "engine/transfer_scripts.h"
+#include "support/link_rig.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,7 +34,7 @@ TEST(PortDialog, OffersThePortsAndShowsTheTimeout)
     EXPECT_FALSE(dialog.ComboBox1->isEditable());
     ASSERT_EQ(dialog.ComboBox1->count(), 3);
     EXPECT_EQ(dialog.ComboBox1->itemText(2), "COM12");
-    EXPECT_EQ(dialog.chosenPortName(), "COM1");
+    EXPECT_TRUE(dialog.chosenPortName().isEmpty()) << "no port is chosen until the user picks one";
     EXPECT_EQ(dialog.Label1->text(), "COM:");
     EXPECT_TRUE(dialog.Label1->font().bold());
     EXPECT_EQ(dialog.Label2->text(), "TIME OUT:  170 ms");
@@ -83,6 +85,36 @@ TEST(PortDialog, OkHidesOnlyWhenThePortIsSetUp)
     dialog.Connect->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(attempts, 2);
+}
+
+// The road of a first transfer: nothing is chosen at start, so the transfer opens the dialog
+// and leaves the connect button up; once the installer has picked the port and pressed OK, the
+// same command runs.
+TEST(PortDialog, TheFirstTransferAsksForThePortThenRuns)
+{
+    for (const int section : {SectionMonitor, SectionReadAll}) {
+        test::LinkRig rig(3, test::LinkRig::ReplyTimeoutMs, configurationPartLayouts(),
+                          test::LinkRig::Port::NotChosen);
+        TComSet dialog({rig.panel.slavePath()}, Caption, [&rig] { return rig.link.connectPort(); });
+        rig.choice.dialog = &dialog;
+        rig.window.actionsChecked[4] = section == SectionMonitor; // CONNETTI pressed
+
+        rig.engine.StartTransfer(section, 0);
+        EXPECT_EQ(rig.dialogs.portDialogShown, 1) << section;
+        EXPECT_FALSE(rig.engine.Timer1().isActive()) << section;
+        EXPECT_FALSE(rig.window.actionsChecked.value(4)) << section << ": CONNETTI stays up";
+        EXPECT_TRUE(rig.dialogs.boxes.isEmpty()) << section;
+
+        dialog.ComboBox1->setCurrentIndex(0);
+        dialog.Connect->click();
+        ASSERT_TRUE(rig.link.hasPort()) << section;
+        rig.window.actionsChecked[4] = section == SectionMonitor;
+        rig.engine.StartTransfer(section, 0);
+        EXPECT_TRUE(rig.engine.Timer1().isActive()) << section;
+        rig.tick(4);
+        EXPECT_GE(rig.panel.requestCount(), 4) << section << ": the panel is asked";
+        EXPECT_EQ(rig.dialogs.portDialogShown, 1) << section;
+    }
 }
 
 TEST(ProgressDialog, StartsEmptyEachTimeItIsShownAgain)

@@ -2,6 +2,7 @@
 // real serial port, as the program runs them.
 
 #include "support/link_rig.h"
+#include "support/qstring_printer.h"
 
 #include "engine/transfer_scripts.h"
 
@@ -209,4 +210,93 @@ TEST(LinkEndToEnd, TheLiveStatusOfASilentPanelShowsTheCheckListNotAPasswordError
     ASSERT_TRUE(rig.run(SectionMonitor, 0));
     ASSERT_EQ(rig.dialogs.boxes.size(), 1);
     EXPECT_TRUE(rig.dialogs.boxes.first().contains(QStringLiteral("1) Controllare")));
+}
+
+// The live status switched on while another transfer runs (the window stays enabled after a
+// login reply of 1) replaces it and loops like any other live status.
+TEST(LinkEndToEnd, ALiveStatusStartedDuringAnotherTransferLoopsUntilStopped)
+{
+    LinkRig rig;
+    rig.panel.setLoginReplies(1, 0xFF);
+    rig.panel.setBlockSize(50, 63);
+    rig.panel.setPartImage(50, eventLog(100));
+    rig.engine.StartTransfer(SectionEventLog, 0);
+    rig.tick(6);
+    ASSERT_TRUE(rig.state.TransferActive);
+
+    rig.window.actionsChecked[4] = true; // CONNETTI pressed
+    rig.engine.StartTransfer(SectionMonitor, 0);
+    EXPECT_TRUE(rig.window.actionsChecked.value(4)) << "the replaced transfer leaves it pressed";
+    const int before = requestsForPart(rig.panel, 1);
+    rig.tick(12);
+    EXPECT_TRUE(rig.engine.Timer1().isActive()) << "it never ends on its own";
+    EXPECT_EQ(requestsForPart(rig.panel, 1) - before, 12);
+    EXPECT_TRUE(rig.dialogs.boxes.isEmpty());
+
+    rig.window.actionsChecked[4] = false;
+    rig.engine.stopTimer();
+    ASSERT_TRUE(rig.run(SectionStop, 0));
+    EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+}
+
+// Stand-ins for the parts of the programs page (19, 20, 21 and the 47 blocks of 52) and of the
+// parameters page (29), which neither build nor read anything.
+PartLayouts pageStandIns()
+{
+    PartLayout standIn;
+    standIn.encode = [](TDM&, QByteArray&, int) {};
+    standIn.decode = [](TDM&, const QByteArray&, int) {};
+    PartLayouts layouts;
+    for (const int part : {19, 20, 21, 29, 52})
+        layouts.add(part, standIn);
+    return layouts;
+}
+
+// A page change while a transfer runs stops it as the main window does: the transfer timer
+// first, then the stop section. Only the live status, or a transfer past its last part, ends
+// that way with success.
+TEST(LinkEndToEnd, ATransferStoppedBeforeItsEndSaysItWasInterruptedAndWhatWasKept)
+{
+    constexpr int ProgramsPage = 6;
+    constexpr int ParametersPage = 5;
+    constexpr int Start = 4; // the login and three status blocks
+    struct Case
+    {
+        const char* what;
+        int section;
+        int direction;
+        int ticks;
+        QString box;
+    };
+    const QString interrupted =
+        QStringLiteral("warning: Operazione interrotta prima della fine.\r\n");
+    const QString cutShort = QString::fromUtf8(
+        "\r\nLa parte in corso si è fermata al blocco %1 di %2 e può essere incompleta.");
+    const Case cases[] = {
+        {"event log, in its sixth block", SectionEventLog, 0, Start + 5,
+         interrupted + QStringLiteral("Parti ricevute e mantenute: 0 di 1.") +
+             cutShort.arg(5).arg(143)},
+        {"programs page read, in its last part", ProgramsPage, 0, Start + 3 + 2,
+         interrupted + QStringLiteral("Parti ricevute e mantenute: 3 di 4.") +
+             cutShort.arg(2).arg(47)},
+        {"programs page written, between two parts", ProgramsPage, 1, Start + 2,
+         interrupted + QStringLiteral("Parti inviate alla centrale: 2 di 4.")},
+        {"parameters page read, past its only part", ParametersPage, 0, Start + 1, Success},
+    };
+    for (const Case& c : cases) {
+        LinkRig rig(3, LinkRig::ReplyTimeoutMs, pageStandIns());
+        rig.panel.setLoginReplies(1, 0xFF);
+        rig.panel.setBlockSize(50, 63);
+        rig.panel.setPartImage(50, eventLog(100));
+        rig.engine.StartTransfer(c.section, c.direction);
+        rig.tick(c.ticks);
+        ASSERT_TRUE(rig.state.TransferActive) << c.what;
+
+        rig.engine.stopTimer();
+        ASSERT_TRUE(rig.run(SectionStop, 0)) << c.what;
+        EXPECT_EQ(rig.dialogs.boxes, QStringList({c.box})) << c.what;
+        EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), 0) << c.what << ": the log is not half read";
+        EXPECT_FALSE(rig.state.TransferActive) << c.what;
+        EXPECT_TRUE(rig.window.windowLeftEnabled()) << c.what;
+    }
 }

@@ -482,6 +482,23 @@ TEST_F(TransferEngineTest, ANewTransferEndsTheRunningOneQuietly)
     EXPECT_EQ(dialogs.messages(), QStringList{Success});
 }
 
+// The stop of a page change that comes between a failed block and the tick that ends on it.
+TEST_F(TransferEngineTest, AStopAfterAFailureKeepsTheFailuresMessage)
+{
+    failAt(3, 0, ExchangeResult::NoValidReply);
+    start(1);
+    for (int tick = 0; tick < 20 && state.StepScript.at(0) != StepFailed; ++tick)
+        engine.Timer1Timer();
+    ASSERT_EQ(state.StepScript.at(0), StepFailed);
+
+    engine.stopTimer();
+    engine.StartTransfer(SectionStop, 0);
+    run();
+    EXPECT_EQ(dialogs.warnings(), QStringList{TimeoutAdvice});
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    expectIdle();
+}
+
 TEST_F(TransferEngineTest, ATransferStartedWhileTheQuestionIsOpenIsLeftAlone)
 {
     codec.reportedType = 5;

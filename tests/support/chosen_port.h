@@ -16,8 +16,9 @@ public:
     QString name;
     int timeoutMs = 250;
     bool failOnRead = false;
+    const PortChoice* dialog = nullptr; // when set, the port is the one chosen there
 
-    QString chosenPortName() const override { return name; }
+    QString chosenPortName() const override { return dialog ? dialog->chosenPortName() : name; }
     int replyTimeoutMs() const override
     {
         if (failOnRead)

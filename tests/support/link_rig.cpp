@@ -4,7 +4,7 @@
 
 namespace kvr::test {
 
-LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts)
+LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port port)
     : dm(host, folder.path()), link(choice, nullptr),
       codec(dm, link, state, window, status, std::move(layouts)),
       engine(
@@ -17,8 +17,10 @@ LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts)
     dm.setTransferState(&state);
     panel.setPassword(dm.field(u"CDSet_Kelvaro_PswTeleGestione").asString().toLatin1());
     panel.setPanelType(static_cast<std::uint8_t>(PanelModelCodes().at(modelIndex)));
-    choice.name = panel.slavePath();
     choice.timeoutMs = replyTimeoutMs;
+    if (port == Port::NotChosen)
+        return;
+    choice.name = panel.slavePath();
     link.connectPort();
 }
 

@@ -26,8 +26,14 @@ public:
     // waits for a reply must never see silence by chance.
     static constexpr int ReplyTimeoutMs = 250;
 
+    enum class Port
+    {
+        SetUp,     // the simulated panel's port is chosen and set up, as after the dialog's OK
+        NotChosen, // nothing chosen yet, as at the program's start
+    };
+
     explicit LinkRig(int modelIndex = 3, int replyTimeoutMs = ReplyTimeoutMs,
-                     PartLayouts layouts = configurationPartLayouts());
+                     PartLayouts layouts = configurationPartLayouts(), Port port = Port::SetUp);
 
     // Runs a transfer to its end, one tick after another as the timer would; false when it
     // did not end within `maxTicks`.

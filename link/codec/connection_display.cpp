@@ -7,22 +7,22 @@ namespace kvr {
 
 void showPanelConnected(LinkWindow& window, LinkState& state)
 {
-    window.setActionEnabled(LinkActions::Exit, false);
+    window.setActionEnabled(MainAction::Exit, false);
     window.setStatusText(LinkPanels::LinkState, ConnectedText.toString());
     window.repaintActionToolBar();
-    window.setActionEnabled(LinkActions::ShowEvents, false);
-    window.setActionEnabled(LinkActions::RefreshEvents, false);
+    window.setActionEnabled(MainAction::ShowEvents, false);
+    window.setActionEnabled(MainAction::RefreshEvents, false);
     state.PanelConnected = true;
 }
 
 void showPanelDisconnected(LinkWindow& window, LinkState& state)
 {
-    window.setActionEnabled(LinkActions::Registry, true);
-    window.setActionEnabled(LinkActions::Exit, true);
+    window.setActionEnabled(MainAction::Registry, true);
+    window.setActionEnabled(MainAction::Exit, true);
     window.setStatusText(LinkPanels::LinkState, DisconnectedText.toString());
     window.repaintActionToolBar();
-    window.setActionEnabled(LinkActions::ShowEvents, true);
-    window.setActionEnabled(LinkActions::RefreshEvents, true);
+    window.setActionEnabled(MainAction::ShowEvents, true);
+    window.setActionEnabled(MainAction::RefreshEvents, true);
     window.setWindowEnabled(true);
     state.PanelConnected = false;
 }

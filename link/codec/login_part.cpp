@@ -34,8 +34,8 @@ int transferLogin(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow
     switch (static_cast<std::uint8_t>(exchange.RxData().at(0))) {
     case 0:
         showPanelConnected(window, state);
-        window.setActionEnabled(LinkActions::ReceiveAll, true);
-        window.setActionEnabled(LinkActions::SendAll, true);
+        window.setActionEnabled(MainAction::ReceiveAll, true);
+        window.setActionEnabled(MainAction::SendAll, true);
         window.setWindowEnabled(false);
         return ExchangeResult::Done;
     case 1:

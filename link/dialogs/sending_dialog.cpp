@@ -35,6 +35,9 @@ TSendingDlg::TSendingDlg(const QString& caption, const TransferState& transfer, 
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     ListBox1 = new QListWidget(GroupBox1);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    // Every line is one line of text: measuring one for all keeps a line added at every block
+    // from measuring the whole list again.
+    ListBox1->setUniformItemSizes(true);
     auto* groupLayout = new QVBoxLayout(GroupBox1);
     groupLayout->addWidget(ListBox1);
 

@@ -1,22 +1,11 @@
 #pragma once
 
+#include "main_window_names.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace kvr {
-
-// The main window's actions a transfer enables, disables or checks, by their number.
-namespace LinkActions {
-constexpr int Registry = 1;
-constexpr int Monitor = 4; // connects for the live status; checked while it should go on
-constexpr int ReceiveAll = 5;
-constexpr int SendAll = 6;
-constexpr int Exit = 7;
-constexpr int SendTables = 8;
-constexpr int RefreshEvents = 13;
-constexpr int ReceiveTables = 18;
-constexpr int ShowEvents = 19;
-} // namespace LinkActions
 
 // The status-bar panels a transfer writes, by position.
 namespace LinkPanels {
@@ -26,21 +15,12 @@ constexpr int Model = 3;
 constexpr int TypeId = 4;
 } // namespace LinkPanels
 
-// The pictures a transfer shows, by their index in the window's image lists.
-namespace LinkImages {
-constexpr int BusyConnect = 7;    // ImageList1: the monitor action while a transfer runs
-constexpr int IdleConnect = 8;    // ImageList1: the monitor action at rest
-constexpr int LinkLost = 13;      // ImageList1: the link panel after a failed transfer
-constexpr int PanelMatch = 15;    // ImageList2: the panel is of the installation's model
-constexpr int PanelMismatch = 16; // ImageList2: the panel is of another model
-} // namespace LinkImages
-
 // The link-state panel's texts.
 constexpr QStringView ConnectedText = u"CONNESSO";
 constexpr QStringView DisconnectedText = u"DISCONNESSO";
 
-// What a transfer changes on the main window. Actions are named by their number
-// (Action1 .. Action22); status-bar panels by position 0 .. 6.
+// What a transfer changes on the main window. Actions are named by their number (MainAction),
+// status-bar panels by position 0 .. 6, pictures by their index (MainImage).
 class LinkWindow
 {
 public:

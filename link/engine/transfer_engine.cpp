@@ -24,14 +24,14 @@ constexpr int StepInterrupted = 251;
 // The step counter stands outside the script.
 constexpr int NoStep = -1;
 
-constexpr int BusyActions[] = {LinkActions::Registry,     LinkActions::RefreshEvents,
-                               LinkActions::ShowEvents,   LinkActions::ReceiveAll,
-                               LinkActions::SendAll,      LinkActions::SendTables,
-                               LinkActions::ReceiveTables};
-constexpr int IdleActions[] = {LinkActions::Registry,      LinkActions::ReceiveAll,
-                               LinkActions::SendAll,       LinkActions::Exit,
-                               LinkActions::SendTables,    LinkActions::RefreshEvents,
-                               LinkActions::ReceiveTables, LinkActions::ShowEvents};
+constexpr int BusyActions[] = {MainAction::Registry,     MainAction::RefreshEvents,
+                               MainAction::ShowEvents,   MainAction::ReceiveAll,
+                               MainAction::SendAll,      MainAction::SendTables,
+                               MainAction::ReceiveTables};
+constexpr int IdleActions[] = {MainAction::Registry,      MainAction::ReceiveAll,
+                               MainAction::SendAll,       MainAction::Exit,
+                               MainAction::SendTables,    MainAction::RefreshEvents,
+                               MainAction::ReceiveTables, MainAction::ShowEvents};
 
 const char16_t* const TypeQuestion = u"ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\n"
                                      u"DIFFERENTE DA QUELLA SELEZIONATA IN PRECEDENZA.\r\n"
@@ -120,7 +120,7 @@ int TransferEngine::StartTransfer(int section, int direction)
 void TransferEngine::refuseStart()
 {
     if (!running_)
-        window_.setActionChecked(LinkActions::Monitor, false);
+        window_.setActionChecked(MainAction::Connect, false);
 }
 
 // What the transfer being stopped has exchanged whole, and where it stopped within its part.
@@ -138,10 +138,9 @@ QString TransferEngine::interruptionText() const
         ++parts;
         partsDone += int(index) < state_.StepIndex;
     }
-    QString text = QString::fromUtf16(Interrupted) + QStringLiteral("\r\n") +
-                   QString::fromUtf16(direction == 0 ? PartsReceived : PartsSent)
-                       .arg(partsDone)
-                       .arg(parts);
+    QString text =
+        QString::fromUtf16(Interrupted) + QStringLiteral("\r\n") +
+        QString::fromUtf16(direction == 0 ? PartsReceived : PartsSent).arg(partsDone).arg(parts);
     const int step = currentStep();
     if (step > PanelParts::Status && state_.BlockIndex > 0)
         text += QStringLiteral("\r\n") + QString::fromUtf16(PartCutShort)
@@ -201,7 +200,7 @@ void TransferEngine::markBusy()
 {
     for (const int action : BusyActions)
         window_.setActionEnabled(action, false);
-    window_.setActionImageIndex(LinkActions::Monitor, LinkImages::BusyConnect);
+    window_.setActionImageIndex(MainAction::Connect, MainImage::BusyConnect);
 }
 
 void TransferEngine::loginStep()
@@ -235,7 +234,7 @@ void TransferEngine::statusStep()
 void TransferEngine::statusRead()
 {
     state_.BlockIndex = 0;
-    if (window_.isActionChecked(LinkActions::Monitor))
+    if (window_.isActionChecked(MainAction::Connect))
         state_.StepIndex = 0;
     else
         ++state_.StepIndex;
@@ -253,9 +252,9 @@ void TransferEngine::checkPanelType()
         return;
     }
     if (panelType_() == state_.PanelTypeId)
-        window_.showPanelTypeImage(LinkImages::PanelMatch);
+        window_.showPanelTypeImage(MainImage::PanelMatch);
     else if (state_.TypeMismatchAccepted)
-        window_.showPanelTypeImage(LinkImages::PanelMismatch);
+        window_.showPanelTypeImage(MainImage::PanelMismatch);
     else
         askAboutPanelType();
 }
@@ -263,7 +262,7 @@ void TransferEngine::checkPanelType()
 void TransferEngine::askAboutPanelType()
 {
     timer_.stop();
-    window_.showPanelTypeImage(LinkImages::PanelMismatch);
+    window_.showPanelTypeImage(MainImage::PanelMismatch);
     const int run = runId_;
     const bool goOn = dialogs_.confirm(QString::fromUtf16(TypeQuestion));
     if (run != runId_)
@@ -365,14 +364,14 @@ void TransferEngine::endTransfer(End end)
         window_.setActionEnabled(action, true);
     // The live status switched on while another transfer ran must go on looping.
     if (end != End::Replaced)
-        window_.setActionChecked(LinkActions::Monitor, false);
+        window_.setActionChecked(MainAction::Connect, false);
     state_.TransferActive = false;
     window_.setStatusText(LinkPanels::LinkState, DisconnectedText.toString());
 
     if (warning) {
         state_.PanelConnected = false;
         if (end != End::Interrupted) // the link itself did not fail
-            window_.showLinkImage(LinkImages::LinkLost);
+            window_.showLinkImage(MainImage::LinkLost);
         const int run = runId_;
         dialogs_.showWarning(*warning);
         if (run != runId_)
@@ -383,7 +382,7 @@ void TransferEngine::endTransfer(End end)
     state_.PanelConnected = false;
     window_.runPageChange();
     state_.TypeMismatchAccepted = false;
-    window_.setActionImageIndex(LinkActions::Monitor, LinkImages::IdleConnect);
+    window_.setActionImageIndex(MainAction::Connect, MainImage::IdleConnect);
     if (end == End::Finish)
         dialogs_.showMessage(QString::fromUtf16(Success));
 }

@@ -83,7 +83,7 @@ private:
     QTimer timer_;
     bool running_ = false;
     int section_ = 0; // of the running transfer
-    int runId_ = 0; // tells a step or an end whether a new transfer began while a box was open
+    int runId_ = 0;   // tells a step or an end whether a new transfer began while a box was open
     QString failureText_;
     QString interruptionText_;
 };

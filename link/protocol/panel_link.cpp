@@ -83,6 +83,8 @@ int PanelLink::exchange(int part, int block, const QByteArray& data, bool write)
         return ExchangeResult::Failed;
     }
 
+    if (m_replyWait)
+        m_replyWait();
     const QByteArray reply = m_port->receive(ReplyCapacity, m_choice.replyTimeoutMs());
     if (traceVisible())
         traceReceived(reply);

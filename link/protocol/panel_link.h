@@ -6,6 +6,7 @@
 #include "port_control.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kvr {
@@ -37,6 +38,10 @@ public:
     void flush() override;
     QString lastErrorText() const override { return m_lastErrorText; }
 
+    // Runs after each request has gone out, while the panel answers: the line keeps the reply,
+    // which is only known to be complete after a silence, so work done here costs no time.
+    void setReplyWait(std::function<void()> wait) { m_replyWait = std::move(wait); }
+
     bool portChosen() const override;
     bool hasPort() const override { return m_port != nullptr; }
     void closePort() override;
@@ -57,6 +62,7 @@ private:
     QByteArray m_rxData;
     int m_rxDataLength = 0;
     QString m_lastErrorText;
+    std::function<void()> m_replyWait;
 };
 
 } // namespace kvr

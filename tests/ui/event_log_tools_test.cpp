@@ -34,13 +34,6 @@ QDateTime at(int hour, int minute, int second, int day = 5)
     return QDateTime(QDate(2024, 3, day), QTime(hour, minute, second));
 }
 
-// How the export writes a date and time in the tests' fixed C locale: the short date, then the
-// long time with the zone of the machine.
-QString stampText(const QString& dateAndTime, const QDateTime& when)
-{
-    return dateAndTime + u' ' + when.timeZoneAbbreviation();
-}
-
 // The titles line; the date column's title carries the date separator of the system.
 QString titleLine()
 {
@@ -138,12 +131,11 @@ TEST_F(EventLogToolsTest, RowsFollowTheTitlesInDateOrderAndOnlyBreakingValuesAre
     append({1, "GUASTO", "BATTERIA \"BASSA\"", "Centrale", "LETTO", at(7, 8, 9)});
     append({2, "SISTEMA", "ACCENSIONE", "Città", "LETTO", at(8, 0, 0, 12)});
 
-    const QString expected = titleLine() + "1;GUASTO;\"BATTERIA \"\"BASSA\"\"\";Centrale;LETTO;" +
-                             stampText("5 Mar 2024 07:08:09", at(7, 8, 9)) + ";\r\n" +
-                             "3;ALLARME;INGRESSO APERTO;\"Porta; retro\";NON LETTO;" +
-                             stampText("5 Mar 2024 09:00:00", at(9, 0, 0)) + ";\r\n" +
-                             "2;SISTEMA;ACCENSIONE;Città;LETTO;" +
-                             stampText("12 Mar 2024 08:00:00", at(8, 0, 0, 12)) + ";\r\n";
+    const QString expected =
+        titleLine() +
+        "1;GUASTO;\"BATTERIA \"\"BASSA\"\"\";Centrale;LETTO;5 Mar 2024 07:08:09;\r\n"
+        "3;ALLARME;INGRESSO APERTO;\"Porta; retro\";NON LETTO;5 Mar 2024 09:00:00;\r\n"
+        "2;SISTEMA;ACCENSIONE;Città;LETTO;12 Mar 2024 08:00:00;\r\n";
     EXPECT_EQ(QString::fromUtf8(eventLogCsv(log())).toStdString(), expected.toStdString());
 }
 
@@ -163,7 +155,7 @@ TEST_F(EventLogToolsTest, ValueIsQuotedOnlyWhenItWouldBreakTheLine)
         {"", ""},
     };
     append({1, "CAT", "EV", "", "LETTO", at(7, 0, 0)});
-    const QString rowEnd = ";LETTO;" + stampText("5 Mar 2024 07:00:00", at(7, 0, 0)) + ";\r\n";
+    const QString rowEnd = QStringLiteral(";LETTO;5 Mar 2024 07:00:00;\r\n");
     for (const Case& c : cases) {
         log().edit();
         log().fieldByName(u"_Arg1").setValue(c.value);

@@ -298,7 +298,7 @@ TEST_F(MainWindowTest, StatusPanelsAtStart)
     for (int panel = 0; panel < TForm6::StatusPanelCount; ++panel)
         EXPECT_EQ(window().statusBarPanelText(panel), texts.at(panel)) << panel;
     EXPECT_EQ(child<QLabel>("Image2").pixmap().toImage(),
-              mainWindowImages().ImageList2.at(images::PanelUnknown).toImage());
+              mainWindowImages().ImageList2.at(MainImage::PanelUnknown).toImage());
     EXPECT_EQ(linkImage(), mainWindowImages().ImageList4.at(0).toImage());
 
     window().setStatusText(TForm6::CataloguePathPanel, QStringLiteral("/x/Q9ZKelvaro.cds"));
@@ -593,11 +593,11 @@ TEST_F(MainWindowTest, ClosingKeepsTheBoundsSavesAndEndsWithoutAQuestion)
 
 TEST_F(MainWindowTest, LinkSetsActionImagesAndPanelImages)
 {
-    window().showPanelTypeImage(images::PanelMatch);
+    window().showPanelTypeImage(MainImage::PanelMatch);
     EXPECT_EQ(child<QLabel>("Image2").pixmap().toImage(),
-              mainWindowImages().ImageList2.at(images::PanelMatch).toImage());
-    window().showLinkImage(images::LinkLost);
-    EXPECT_EQ(linkImage(), mainWindowImages().ImageList1.at(images::LinkLost).toImage());
+              mainWindowImages().ImageList2.at(MainImage::PanelMatch).toImage());
+    window().showLinkImage(MainImage::LinkLost);
+    EXPECT_EQ(linkImage(), mainWindowImages().ImageList1.at(MainImage::LinkLost).toImage());
     window().setActionChecked(4, true);
     EXPECT_TRUE(window().isActionChecked(4));
     EXPECT_TRUE(done.isEmpty()); // checking by code is not executing

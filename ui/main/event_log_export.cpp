@@ -2,13 +2,13 @@
 
 #include "dataset/field_value.h"
 #include "dataset/table.h"
+#include "date_time_text.h"
 #include "plain_box.h"
 #include "texts/main_window_texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLocale>
 #include <QScopeGuard>
 #include <QStringConverter>
 #include <QStringList>
@@ -74,9 +74,7 @@ QString exportedText(const FieldDef& field, const QVariant& value)
 {
     if (field.type != FieldType::DateTime || value.isNull())
         return FieldValue::toString(field, value);
-    const QLocale system = QLocale::system();
-    return system.toString(value.toDateTime(), system.dateFormat(QLocale::ShortFormat) + u' ' +
-                                                   system.timeFormat(QLocale::LongFormat));
+    return dateTimeText(value.toDateTime());
 }
 
 QString failureText(QStringView className, const QString& message)

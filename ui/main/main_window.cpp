@@ -9,6 +9,7 @@
 
 #include "dataset/data_source.h"
 #include "dataset/table.h"
+#include "date_time_text.h"
 #include "engine/link_state.h"
 #include "engine/transfer_scripts.h"
 #include "event_log_filter.h"
@@ -27,7 +28,6 @@
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
@@ -46,9 +46,12 @@ constexpr int ClockInterval = 1000;
 constexpr int ReadDirection = 0;
 constexpr int WriteDirection = 1;
 
-constexpr int ConnectAction = 4;
-constexpr int TransferActions[] = {5, 6, 8, 17, 18};
-constexpr int EventLogActions[] = {13, 11, 12, 16};
+// The transfers a page allows, and the commands that work on the event log.
+constexpr int TransferActions[] = {MainAction::ReceiveAll, MainAction::SendAll,
+                                   MainAction::SendTables, MainAction::Spare,
+                                   MainAction::ReceiveTables};
+constexpr int EventLogActions[] = {MainAction::RefreshEvents, MainAction::FilterEvents,
+                                   MainAction::ClearEventFilter, MainAction::SelectEvents};
 
 const QString OverwriteQuestion =
     QStringLiteral("Vuoi Sovrascrivere la configurazione esistente ?");
@@ -97,35 +100,36 @@ void TForm6::connectActions()
     const auto on = [this](int number, auto handler) {
         connect(actions_[number], &QAction::triggered, this, handler);
     };
-    on(1, [this] { call(commands_.showRegistry); });
-    on(4, [this] { Action4Execute(); });
-    on(5, [this] { Action5Execute(); });
-    on(6, [this] {
+    on(MainAction::Registry, [this] { call(commands_.showRegistry); });
+    on(MainAction::Connect, [this] { Action4Execute(); });
+    on(MainAction::ReceiveAll, [this] { Action5Execute(); });
+    on(MainAction::SendAll, [this] {
         if (activePage() != EventsPage)
             startTransfer(SectionWriteAll, WriteDirection);
     });
-    on(7, [this] { close(); });
-    on(8, [this] { startPageTransfer(WriteDirection); });
-    on(11, [this] {
+    on(MainAction::Exit, [this] { close(); });
+    on(MainAction::SendTables, [this] { startPageTransfer(WriteDirection); });
+    on(MainAction::FilterEvents, [this] {
         if (Field* selected = selectedEventField())
             filterEventLogBySelection(eventLog_->table(), *selected);
     });
-    on(12, [this] {
+    on(MainAction::ClearEventFilter, [this] {
         if (eventLog_)
             clearEventLogFilter(eventLog_->table());
     });
-    on(13, [this] { startTransfer(SectionEventLog, ReadDirection); });
-    on(18, [this] { startPageTransfer(ReadDirection); });
+    on(MainAction::RefreshEvents, [this] { startTransfer(SectionEventLog, ReadDirection); });
+    on(MainAction::ReceiveTables, [this] { startPageTransfer(ReadDirection); });
     // Qt has already inverted the check state: the grid takes the state from before.
-    on(19, [this](bool checked) { setShowLogs(!checked); });
-    on(20, [this] { call(commands_.saveCatalogue); });
-    on(21, [] { QDesktopServices::openUrl(MakerSite); });
-    on(22, [this] {
+    on(MainAction::ShowEvents, [this](bool checked) { setShowLogs(!checked); });
+    on(MainAction::Save, [this] { call(commands_.saveCatalogue); });
+    on(MainAction::Web, [] { QDesktopServices::openUrl(MakerSite); });
+    on(MainAction::ExportEvents, [this] {
         if (eventLog_)
             ExportEventsToCsv(this, eventLog_->table(), dialogs_.csvExport());
     });
-    connect(actions_[16], &QAction::toggled, this,
-            [this](bool checked) { actions_[16]->setText(checked ? SelectionOn : SelectionOff); });
+    connect(actions_[MainAction::SelectEvents], &QAction::toggled, this, [this](bool checked) {
+        actions_[MainAction::SelectEvents]->setText(checked ? SelectionOn : SelectionOff);
+    });
     connect(PageControl_, &PageTabWidget::pagePicked, this, &TForm6::PageControlChange);
 }
 
@@ -191,7 +195,7 @@ int TForm6::activePage() const
 
 void TForm6::Action4Execute()
 {
-    if (actions_[ConnectAction]->isChecked()) {
+    if (actions_[MainAction::Connect]->isChecked()) {
         startTransfer(SectionMonitor, ReadDirection);
         return;
     }
@@ -219,12 +223,12 @@ void TForm6::PageControlChange()
     const int page = activePage();
     const bool onTest = page == TestPage;
     const bool transfersOff = onTest || page == EventsPage;
-    actions_[ConnectAction]->setEnabled(onTest);
+    actions_[MainAction::Connect]->setEnabled(onTest);
     for (const int number : TransferActions)
         actions_[number]->setEnabled(!transfersOff);
     // Leaving the live status for a configuration page ends the monitor.
     if (!transfersOff && link_.TransferActive) {
-        actions_[ConnectAction]->setChecked(false);
+        actions_[MainAction::Connect]->setChecked(false);
         Action4Execute();
     }
     RefreshLayout();
@@ -281,7 +285,7 @@ void TForm6::Timer2Timer()
         ora_->setTime(now.time());
         Data_->setDate(now.date());
     }
-    Label2_->setText(QLocale::system().toString(now.time(), QLocale::LongFormat));
+    Label2_->setText(timeText(now.time()));
 }
 
 void TForm6::setActionEnabled(int number, bool enabled)
@@ -299,8 +303,12 @@ void TForm6::setActionChecked(int number, bool checked)
     action(number)->setChecked(checked);
 }
 
+// A transfer sets the busy picture at every block: only a change is worth a tool-bar update.
 void TForm6::setActionImageIndex(int number, int imageIndex)
 {
+    if (actionImages_.at(number) == imageIndex)
+        return;
+    actionImages_[number] = imageIndex;
     action(number)->setIcon(mainWindowImages().ImageList1.at(imageIndex));
 }
 

@@ -39,7 +39,7 @@ class TForm6 : public QMainWindow, public LinkWindow
     Q_OBJECT
 
 public:
-    static constexpr int ActionCount = 22;
+    static constexpr int ActionCount = MainAction::Count;
     static constexpr int StatusPanelCount = 7;
     static constexpr int CataloguePathPanel = 6;
     static constexpr int TestPage = 13;
@@ -125,6 +125,7 @@ private:
     MainWindowDialogs& dialogs_;
     LinkIconAnimation linkIcon_;
     std::array<QAction*, ActionCount + 1> actions_{}; // by number; 0 unused
+    std::array<int, ActionCount + 1> actionImages_{}; // the ImageList1 index each action shows
     std::array<QLabel*, StatusPanelCount> panels_{};
     PageTabWidget* PageControl_ = nullptr;
     QToolBar* ActionToolBar1_ = nullptr;

@@ -29,36 +29,44 @@ struct ActionDef
 };
 
 const ActionDef Actions[] = {
-    {1, "ANAGRAFICA", "ANAGRAFICA", 1},
-    {2, "Aggiungi", "", NoImage},
-    {3, "Rimuovi", "", NoImage},
+    {MainAction::Registry, "ANAGRAFICA", "ANAGRAFICA", 1},
+    {MainAction::AddAssociation, "Aggiungi", "", NoImage},
+    {MainAction::RemoveAssociation, "Rimuovi", "", NoImage},
     // Connecting makes sense on the TEST page only, which is not the first one shown.
-    {4, "CONNETTI", "CONNETTI", images::IdleConnect, "", true, false},
-    {5, "Ricevi tutto", "Ricevi tutto", 5, "Ctrl+Alt+S"},
-    {6, "Invia tutto", "Invia tutto", 4, "Ctrl+Alt+A"},
-    {7, "Exit", "EXIT", 6},
-    {8, "Invia tabs", "Invia tabs", 2, "Ctrl+Alt+Q"},
-    {9, "Attiva", "", NoImage},
-    {10, "Disattiva", "", NoImage},
-    {11, "FILTRA PER...", "", 11},
-    {12, "CANCELLA FILTRO", "", 12},
-    {13, "Aggiorna Eventi", "", 10},
+    {MainAction::Connect, "CONNETTI", "CONNETTI", MainImage::IdleConnect, "", true, false},
+    {MainAction::ReceiveAll, "Ricevi tutto", "Ricevi tutto", 5, "Ctrl+Alt+S"},
+    {MainAction::SendAll, "Invia tutto", "Invia tutto", 4, "Ctrl+Alt+A"},
+    {MainAction::Exit, "Exit", "EXIT", 6},
+    {MainAction::SendTables, "Invia tabs", "Invia tabs", 2, "Ctrl+Alt+Q"},
+    {MainAction::ExpansionOn, "Attiva", "", NoImage},
+    {MainAction::ExpansionOff, "Disattiva", "", NoImage},
+    {MainAction::FilterEvents, "FILTRA PER...", "", 11},
+    {MainAction::ClearEventFilter, "CANCELLA FILTRO", "", 12},
+    {MainAction::RefreshEvents, "Aggiorna Eventi", "", 10},
     // Printing is not offered.
-    {14, "&Print..", "", NoImage, "", false, true, false},
-    {15, "P&rint Setup...", "", NoImage, "", false, true, false},
-    {16, "Attiva/Selezione", "", 15, "", true},
-    {17, "", "", NoImage, "", false, false, false},
-    {18, "Ricevi Tabs", "Ricevi Tabs", 3, "Ctrl+Alt+W"},
-    {19, "Mostra Eventi", "", NoImage, "", true, true, false},
-    {20, "Save", "Save", 0},
-    {21, "Web", "", 9},
-    {22, "Salva eventi in csv file", "", 14},
+    {MainAction::Print, "&Print..", "", NoImage, "", false, true, false},
+    {MainAction::PrintSetup, "P&rint Setup...", "", NoImage, "", false, true, false},
+    {MainAction::SelectEvents, "Attiva/Selezione", "", 15, "", true},
+    {MainAction::Spare, "", "", NoImage, "", false, false, false},
+    {MainAction::ReceiveTables, "Ricevi Tabs", "Ricevi Tabs", 3, "Ctrl+Alt+W"},
+    {MainAction::ShowEvents, "Mostra Eventi", "", NoImage, "", true, true, false},
+    {MainAction::Save, "Save", "Save", 0},
+    {MainAction::Web, "Web", "", 9},
+    {MainAction::ExportEvents, "Salva eventi in csv file", "", 14},
 };
 
 // The main tool bar's groups, separated from each other.
 const std::initializer_list<std::initializer_list<int>> MainToolBarGroups = {
-    {20}, {1}, {4}, {8, 18, 6, 5}, {7}, {21, 17}};
-constexpr int EventLogToolBar[] = {11, 12, 16, 13, 22};
+    {MainAction::Save},
+    {MainAction::Registry},
+    {MainAction::Connect},
+    {MainAction::SendTables, MainAction::ReceiveTables, MainAction::SendAll,
+     MainAction::ReceiveAll},
+    {MainAction::Exit},
+    {MainAction::Web, MainAction::Spare}};
+constexpr int EventLogToolBar[] = {MainAction::FilterEvents, MainAction::ClearEventFilter,
+                                   MainAction::SelectEvents, MainAction::RefreshEvents,
+                                   MainAction::ExportEvents};
 
 QString hintOf(int number)
 {
@@ -90,6 +98,7 @@ void TForm6::createActions()
         action->setObjectName(QStringLiteral("Action%1").arg(def.number));
         if (def.image != NoImage)
             action->setIcon(icons.at(def.image));
+        actionImages_[def.number] = def.image;
         action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
         action->setCheckable(def.checkable);
         action->setEnabled(def.enabled);
@@ -124,17 +133,19 @@ void TForm6::buildMainMenu()
     };
 
     QMenu* file = addMenu("File1", QStringLiteral("&File"));
-    menuItem(*file, "Anagrafica1", 1, QStringLiteral("Anagrafica"));
-    menuItem(*file, "Action222", 22);
+    menuItem(*file, "Anagrafica1", MainAction::Registry, QStringLiteral("Anagrafica"));
+    menuItem(*file, "Action222", MainAction::ExportEvents);
     file->addSeparator();
-    menuItem(*file, "Print1", 14, QStringLiteral("&Print.."))->setVisible(false);
-    menuItem(*file, "PrintSetup1", 15, QStringLiteral("P&rint Setup..."))->setVisible(false);
+    menuItem(*file, "Print1", MainAction::Print, QStringLiteral("&Print.."))->setVisible(false);
+    menuItem(*file, "PrintSetup1", MainAction::PrintSetup, QStringLiteral("P&rint Setup..."))
+        ->setVisible(false);
     file->addSeparator();
-    menuItem(*file, "Exit1", 7, QStringLiteral("Exit"));
+    menuItem(*file, "Exit1", MainAction::Exit, QStringLiteral("Exit"));
 
     QMenu* edit = addMenu("Edit1", QStringLiteral("Edit"));
     edit->menuAction()->setVisible(false);
-    for (const auto& [name, number] : {std::pair{"Aggiungi2", 2}, std::pair{"Remove1", 3}}) {
+    for (const auto& [name, number] : {std::pair{"Aggiungi2", MainAction::AddAssociation},
+                                       std::pair{"Remove1", MainAction::RemoveAssociation}}) {
         QAction* item = edit->addAction(actions_[number]->text());
         item->setObjectName(QString::fromLatin1(name));
         item->setEnabled(false);
@@ -147,10 +158,10 @@ void TForm6::buildMainMenu()
     connect(SetUpCOM1, &QAction::triggered, this, [this] { call(commands_.showPortDialog); });
 
     QMenu* program = addMenu("Program1", QStringLiteral("Program"));
-    menuItem(*program, "GetAll", 5, QStringLiteral("&Ricevi tutto"));
-    menuItem(*program, "SendAll", 6, QStringLiteral("&Invia tutto"));
-    menuItem(*program, "GetTabs", 18, QStringLiteral("&Ricevi tabs"));
-    menuItem(*program, "SendTabs", 8, QStringLiteral("&Invia tabs"));
+    menuItem(*program, "GetAll", MainAction::ReceiveAll, QStringLiteral("&Ricevi tutto"));
+    menuItem(*program, "SendAll", MainAction::SendAll, QStringLiteral("&Invia tutto"));
+    menuItem(*program, "GetTabs", MainAction::ReceiveTables, QStringLiteral("&Ricevi tabs"));
+    menuItem(*program, "SendTabs", MainAction::SendTables, QStringLiteral("&Invia tabs"));
 
     QMenu* debug = addMenu("DebugMenu1", QStringLiteral("Debug"));
     debug->menuAction()->setVisible(false);
@@ -169,12 +180,13 @@ void TForm6::buildPopupMenus()
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     FILTRI1_ = PopupMenu1_->addMenu(QStringLiteral("FILTRI"));
     FILTRI1_->setObjectName(QStringLiteral("FILTRI1"));
-    FILTRAPER1_ = menuItem(*FILTRI1_, "FILTRAPER1", 11);
-    menuItem(*FILTRI1_, "CANCELLAFILTRO1", 12);
-    menuItem(*PopupMenu1_, "Action161", 16);
-    menuItem(*PopupMenu1_, "Print2", 14, QStringLiteral("&Print.."))->setVisible(false);
-    menuItem(*PopupMenu1_, "Aggiorna1", 13);
-    menuItem(*PopupMenu1_, "Action221", 22);
+    FILTRAPER1_ = menuItem(*FILTRI1_, "FILTRAPER1", MainAction::FilterEvents);
+    menuItem(*FILTRI1_, "CANCELLAFILTRO1", MainAction::ClearEventFilter);
+    menuItem(*PopupMenu1_, "Action161", MainAction::SelectEvents);
+    menuItem(*PopupMenu1_, "Print2", MainAction::Print, QStringLiteral("&Print.."))
+        ->setVisible(false);
+    menuItem(*PopupMenu1_, "Aggiorna1", MainAction::RefreshEvents);
+    menuItem(*PopupMenu1_, "Action221", MainAction::ExportEvents);
     connect(PopupMenu1_, &QMenu::aboutToShow, this, &TForm6::PopupMenu1Popup);
     connect(DBGrid1_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1_->popup(DBGrid1_->viewport()->mapToGlobal(at));
@@ -182,12 +194,12 @@ void TForm6::buildPopupMenus()
 
     PopupMenu2_ = new QMenu(this);
     PopupMenu2_->setObjectName(QStringLiteral("PopupMenu2"));
-    menuItem(*PopupMenu2_, "OnExp1", 9, QStringLiteral("Attiva"));
-    menuItem(*PopupMenu2_, "OffExp1", 10, QStringLiteral("Disattiva"));
+    menuItem(*PopupMenu2_, "OnExp1", MainAction::ExpansionOn, QStringLiteral("Attiva"));
+    menuItem(*PopupMenu2_, "OffExp1", MainAction::ExpansionOff, QStringLiteral("Disattiva"));
 
     PopupMenu3_ = new QMenu(this);
     PopupMenu3_->setObjectName(QStringLiteral("PopupMenu3"));
-    menuItem(*PopupMenu3_, "Action223", 22);
+    menuItem(*PopupMenu3_, "Action223", MainAction::ExportEvents);
 }
 
 void TForm6::buildToolBars()

@@ -197,12 +197,12 @@ QPixmap tabIcon(int page)
 
 QList<QPixmap> tabAndPanelIcons()
 {
-    QList<QPixmap> icons(TabIcons + images::PanelMismatch - images::PanelUnknown + 1);
+    QList<QPixmap> icons(TabIcons + MainImage::PanelMismatch - MainImage::PanelUnknown + 1);
     for (int page = 0; page < TabIcons; ++page)
         icons[tabImageIndex(page)] = tabIcon(page);
-    icons[images::PanelUnknown] = drawnPixmap(SmallSize, question);
-    icons[images::PanelMatch] = drawnPixmap(SmallSize, tick);
-    icons[images::PanelMismatch] =
+    icons[MainImage::PanelUnknown] = drawnPixmap(SmallSize, question);
+    icons[MainImage::PanelMatch] = drawnPixmap(SmallSize, tick);
+    icons[MainImage::PanelMismatch] =
         drawnPixmap(SmallSize, [](QPainter& p) { cross(p, QRectF(3, 3, 10, 10)); });
     return icons;
 }
@@ -230,8 +230,9 @@ QList<QPixmap> linkFrames()
 
 int tabImageIndex(int page)
 {
-    return page < images::PanelUnknown ? page
-                                       : page + images::PanelMismatch - images::PanelUnknown + 1;
+    return page < MainImage::PanelUnknown
+               ? page
+               : page + MainImage::PanelMismatch - MainImage::PanelUnknown + 1;
 }
 
 const MainWindowImages& mainWindowImages()

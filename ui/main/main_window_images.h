@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/link_window.h"
+#include "engine/main_window_names.h"
 
 #include <QList>
 #include <QPixmap>
@@ -14,16 +14,6 @@ struct MainWindowImages
     QList<QPixmap> ImageList2; // tab icons and the panel-type icons, 16 x 16
     QList<QPixmap> ImageList4; // frames of the link icon, 24 x 24
 };
-
-// Indexes that more than the window itself rely on.
-namespace images {
-constexpr int BusyConnect = LinkImages::BusyConnect;
-constexpr int IdleConnect = LinkImages::IdleConnect;
-constexpr int LinkLost = LinkImages::LinkLost;
-constexpr int PanelUnknown = 14; // ImageList2: the panel type is not known yet
-constexpr int PanelMatch = LinkImages::PanelMatch;
-constexpr int PanelMismatch = LinkImages::PanelMismatch;
-} // namespace images
 
 const MainWindowImages& mainWindowImages();
 

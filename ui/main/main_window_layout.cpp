@@ -2,6 +2,7 @@
 // itself drives, and the status bar.
 #include "main_window.h"
 
+#include "date_time_cells.h"
 #include "main_window_images.h"
 #include "page_layout.h"
 #include "page_tab_widget.h"
@@ -193,6 +194,7 @@ void TForm6::buildEventsPage()
     DBGrid1_ = new QTableView(sheet);
     DBGrid1_->setObjectName(QStringLiteral("DBGrid1"));
     styleGrid(*DBGrid1_);
+    DBGrid1_->setItemDelegate(new DateTimeCells(DBGrid1_));
     // The log holds what the panel reported; nobody types into it.
     DBGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -248,7 +250,7 @@ void TForm6::buildStatusBar()
     Image1_ = placeImage("Image1", 1);
     Image2_ = placeImage("Image2", 5);
     Image1_->setPixmap(mainWindowImages().ImageList4.at(0));
-    Image2_->setPixmap(mainWindowImages().ImageList2.at(images::PanelUnknown));
+    Image2_->setPixmap(mainWindowImages().ImageList2.at(MainImage::PanelUnknown));
 }
 
 } // namespace kvr

@@ -1,4 +1,6 @@
 target_sources(kvr_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/date_time_cells.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/date_time_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_export.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_filter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/link_icon_animation.cpp

@@ -7,6 +7,7 @@
 #include "engine/transfer_engine.h"
 #include "main/main_window.h"
 #include "main/plain_box.h"
+#include "paint_in_reply_wait.h"
 #include "protocol/panel_link.h"
 #include "registry/export_dialog.h"
 #include "registry/first_pages.h"
@@ -29,6 +30,7 @@ ProgramWindows::ProgramWindows(std::function<void(int)> quit)
 ProgramWindows::~ProgramWindows()
 {
     // The link drives the windows, so it goes first.
+    paintInReplyWait_.reset();
     engine_.reset();
     codec_.reset();
     link_.reset();
@@ -143,6 +145,9 @@ void ProgramWindows::connectLink()
     engine_ = std::make_unique<TransferEngine>(
         linkState_, *codec_, *link_, *main_, linkBoxes_, *sending_,
         [this] { return dm_->GetPanelType(); }, [this] { return link_->lastErrorText(); });
+    paintInReplyWait_ =
+        std::make_unique<PaintInReplyWait>([this] { return engine_->Timer1().isActive(); });
+    link_->setReplyWait([this] { paintInReplyWait_->paintHeld(); });
     dm_->setTransferState(&linkState_);
 }
 

@@ -25,6 +25,7 @@ class TForm_Anagrafica;
 class TSendingDlg;
 class TTypeCentral;
 class TransferEngine;
+class PaintInReplyWait;
 
 // Every window of the program and the panel link between them, made in the order the data
 // module asks for them, each once, living until the program ends.
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<PanelLink> link_;
     std::unique_ptr<BlockCodec> codec_;
     std::unique_ptr<TransferEngine> engine_;
+    std::unique_ptr<PaintInReplyWait> paintInReplyWait_;
 };
 
 } // namespace kvr

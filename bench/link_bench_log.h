@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace benchmark {
+class State;
+}
+
+namespace kvr {
+class TransferEngine;
+}
+
+namespace kvr::bench {
+
+// A whole read of the event log (login, status, 143 blocks) against the simulated panel, paced
+// like a 19200-baud line, compared with its floor: for every exchange, the bytes on the wire plus
+// the reply time-out, since a reply is only known to be complete once the line has stayed silent
+// that long.
+constexpr int LogBaud = 19200;
+constexpr int LogBlocks = 143;
+constexpr int LogBlockBytes = 63;
+
+// 1001 dated events: the log is read to its last block.
+QByteArray fullEventLog();
+
+// Starts the read and lets the program's event loop run it to its end; its time in ms.
+double readEventLogMs(TransferEngine& engine);
+
+// The measured time, the floor and how far above the floor the read came, as counters.
+void reportAgainstFloor(benchmark::State& state, double measuredMs, int timeoutMs);
+
+} // namespace kvr::bench

@@ -1,29 +1,20 @@
 #include "catalogue_file.h"
 
-#include "catalogue_error.h"
+#include "catalogue_busy_error.h"
 #include "catalogue_sql.h"
 #include "field_definitions.h"
+#include "new_file_beside.h"
 #include "sqlite_statement.h"
 #include "sqlite_transaction.h"
 
 #include "schema/schema.h"
 
-#include <QFile>
-
-#include <filesystem>
-#include <system_error>
+#include <functional>
 #include <unordered_map>
 
 namespace kvr {
 
 namespace {
-
-const QString journalSuffix = QStringLiteral("-journal");
-
-std::filesystem::path fileSystemPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
 
 QString pragmaText(SqliteDatabase& db, const QString& pragma)
 {
@@ -61,36 +52,28 @@ void checkIntact(SqliteDatabase& db, const Schema& schema)
     }
 }
 
-void writeEmpty(const QString& path, const Schema& schema)
+void writeEmpty(SqliteDatabase& db, const Schema& schema)
 {
-    SqliteDatabase db(path, SqliteDatabase::OpenMode::CreateFile);
-    db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
-    {
-        SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
-        db.exec(QStringLiteral("PRAGMA application_id = %1").arg(CatalogueSql::applicationId));
-        db.exec(QStringLiteral("PRAGMA user_version = %1").arg(CatalogueSql::formatVersion));
-        db.exec(CatalogueSql::createFieldsTable());
-        FieldDefinitions::write(db, schema);
-        for (const TableDef& table : schema.tables()) {
-            db.exec(CatalogueSql::createTable(table));
-            if (table.isNested())
-                db.exec(CatalogueSql::createRootIndex(table));
-        }
-        transaction.commit();
+    SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
+    db.exec(QStringLiteral("PRAGMA application_id = %1").arg(CatalogueSql::applicationId));
+    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(CatalogueSql::formatVersion));
+    db.exec(CatalogueSql::createFieldsTable());
+    FieldDefinitions::write(db, schema);
+    for (const TableDef& table : schema.tables()) {
+        db.exec(CatalogueSql::createTable(table));
+        if (table.isNested())
+            db.exec(CatalogueSql::createRootIndex(table));
     }
-    db.close();
+    transaction.commit();
 }
 
-void replaceFile(const QString& from, const QString& to)
+// Fills the new file through `write` and has it on the disk before it is placed.
+void writeNewFile(const NewFileBeside& file, const std::function<void(SqliteDatabase&)>& write)
 {
-    // A journal left by a save of the replaced file that was cut short would otherwise be
-    // played back into the new file when it is first opened.
-    QFile::remove(to + journalSuffix);
-    std::error_code error;
-    std::filesystem::rename(fileSystemPath(from), fileSystemPath(to), error);
-    if (error)
-        throw CatalogueError(to, QStringLiteral("cannot replace the file: ") +
-                                     QString::fromStdString(error.message()));
+    SqliteDatabase db(file.path(), SqliteDatabase::OpenMode::ExistingFile);
+    db.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    write(db);
+    db.close();
 }
 
 bool needsSaving(const Record& installation)
@@ -104,17 +87,38 @@ CatalogueFile::CatalogueFile(const Schema& schema, WriteHook afterWrite)
     : schema_(schema), afterWrite_(std::move(afterWrite))
 {}
 
-void CatalogueFile::createEmpty(const QString& path, const Schema& schema)
+bool CatalogueFile::createEmpty(const QString& path, const Schema& schema)
 {
-    const QString newPath = path + QStringLiteral(".new");
-    // Leftovers of an earlier attempt; a stale journal would be played back into the new file.
-    QFile::remove(newPath);
-    QFile::remove(newPath + journalSuffix);
     try {
-        writeEmpty(newPath, schema);
-        replaceFile(newPath, path);
+        NewFileBeside file(path);
+        writeNewFile(file, [&schema](SqliteDatabase& db) { writeEmpty(db, schema); });
+        return file.placeAtTarget();
     } catch (const CatalogueError& error) {
-        QFile::remove(newPath);
+        throw CatalogueError(path, error.reason());
+    }
+}
+
+bool CatalogueFile::isAtItsPath() const
+{
+    return db_ && !db_->hasMoved();
+}
+
+QString CatalogueFile::rewrite(const QString& path)
+{
+    try {
+        NewFileBeside file(path);
+        writeNewFile(file, [this](SqliteDatabase& db) {
+            if (db_)
+                db_->copyTo(db);
+            else
+                writeEmpty(db, schema_);
+        });
+        const QString placed = file.placeAtTargetOrBeside();
+        open(placed);
+        return placed;
+    } catch (const CatalogueBusyError&) {
+        throw; // the open file stayed locked while it was copied: it is in use
+    } catch (const CatalogueError& error) {
         throw CatalogueError(path, error.reason());
     }
 }

@@ -32,15 +32,24 @@ public:
     // The schema must outlive the object.
     explicit CatalogueFile(const Schema& schema, WriteHook afterWrite = {});
 
-    // Writes a catalogue without rows beside the path and renames it into place once complete,
-    // so that the path holds either its previous content or the whole new catalogue.
-    static void createEmpty(const QString& path, const Schema& schema);
+    // Writes a catalogue without rows to a new file beside the path and moves it to the path
+    // once complete, unless something is at the path by then: that is never replaced, and the
+    // result is false.
+    [[nodiscard]] static bool createEmpty(const QString& path, const Schema& schema);
 
     // Opens an existing catalogue read-write after checking that it is one, written with the
     // schema's field definitions and undamaged; a file that fails is left untouched. A save
     // that was cut short is rolled back to the last one that completed.
     void open(const QString& path);
     const QString& path() const { return path_; } // empty until a file is open
+
+    // Whether a file is open and still the one at its path: false before a file is opened, and
+    // once the file has been deleted, renamed or replaced by another since it was opened.
+    bool isAtItsPath() const;
+    // Writes the catalogue as last saved (without rows when no file is open) to a new file at
+    // `path` or, when something else has taken the path, beside it under a new name, leaving
+    // what is at the path untouched; then goes on with the new file. Returns where it went.
+    QString rewrite(const QString& path);
 
     // The installations in file order, with their nested rows not yet read.
     RecordList readInstallations();

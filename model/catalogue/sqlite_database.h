@@ -8,8 +8,9 @@ struct sqlite3;
 
 namespace kvr {
 
-// One connection to an SQLite database file, closed when destroyed. Every failure throws
-// CatalogueError naming the file and SQLite's reason.
+// One connection to an SQLite database file, closed when destroyed. A file locked by another
+// connection is waited for a few seconds. Every failure throws CatalogueError naming the file
+// and SQLite's own short reason, CatalogueBusyError when the file stayed locked.
 class SqliteDatabase
 {
 public:
@@ -31,12 +32,21 @@ public:
     void exec(const QString& sql);
     std::int64_t lastInsertRowId() const;
     bool inTransaction() const;
+    // Whether the file was deleted, renamed or replaced by another since it was opened; the
+    // connection still reads it, but can no longer write it.
+    bool hasMoved() const;
+    // Writes a complete copy of the database into `target`, which must be empty, through the
+    // target's own transaction.
+    void copyTo(SqliteDatabase& target) const;
 
     // Closes now so that a failure to close is reported; the destructor closes quietly.
     void close();
 
-    // Throws CatalogueError: what was being done, followed by SQLite's latest error message.
-    [[noreturn]] void fail(const QString& action) const;
+    // Throws CatalogueError, or CatalogueBusyError, with SQLite's latest error message.
+    [[noreturn]] void fail() const;
+
+    // How long a statement waits for a lock held by another connection before it fails.
+    static constexpr int busyTimeoutMs = 5000;
 
 private:
     QString path_;

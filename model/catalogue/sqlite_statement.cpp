@@ -13,7 +13,7 @@ SqliteStatement::SqliteStatement(SqliteDatabase& db, const QString& sql) : db_(&
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v3(db.handle(), text.constData(), static_cast<int>(text.size()),
                            SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK)
-        db.fail(QStringLiteral("cannot prepare \"%1\"").arg(sql));
+        db.fail();
 }
 
 SqliteStatement::~SqliteStatement()
@@ -28,13 +28,13 @@ SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
 void SqliteStatement::bindNull(int index)
 {
     if (sqlite3_bind_null(stmt_, index) != SQLITE_OK)
-        db_->fail(QStringLiteral("cannot bind a value"));
+        db_->fail();
 }
 
 void SqliteStatement::bindInt64(int index, std::int64_t value)
 {
     if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK)
-        db_->fail(QStringLiteral("cannot bind a value"));
+        db_->fail();
 }
 
 void SqliteStatement::bindText(int index, const QString& text)
@@ -44,7 +44,7 @@ void SqliteStatement::bindText(int index, const QString& text)
     const char* data = utf8.isNull() ? "" : utf8.constData();
     if (sqlite3_bind_text64(stmt_, index, data, static_cast<sqlite3_uint64>(utf8.size()),
                             SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK)
-        db_->fail(QStringLiteral("cannot bind a value"));
+        db_->fail();
 }
 
 bool SqliteStatement::step()
@@ -55,7 +55,7 @@ bool SqliteStatement::step()
     case SQLITE_DONE:
         return false;
     default:
-        db_->fail(QStringLiteral("cannot run \"%1\"").arg(QString::fromUtf8(sqlite3_sql(stmt_))));
+        db_->fail();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data_module.h"
 
-#include "catalogue/catalogue_error.h"
+#include "catalogue/catalogue_busy_error.h"
+#include "catalogue/catalogue_lock.h"
 #include "data_module_host.h"
 #include "dataset/data_source.h"
 #include "dataset/dataset_error.h"
@@ -19,6 +20,23 @@ namespace {
 
 const QString kUnusableCatalogue =
     QStringLiteral("Il catalogo non corrisponde alle tabelle presenti");
+const QString kCatalogueInUse =
+    QStringLiteral("Il catalogo %1 è già aperto in un'altra copia del programma.");
+const QString kCatalogueBusy =
+    QStringLiteral("Il catalogo %1 è in uso da parte di un altro programma.");
+const QString kCreationFailed = QStringLiteral("Impossibile creare il catalogo %1:\n%2");
+const QString kSaveFailed = QStringLiteral("Impossibile salvare il catalogo %1:\n%2");
+const QString kBusyReason = QStringLiteral("il file è in uso da parte di un altro programma");
+const QString kRewritten =
+    QStringLiteral("Il catalogo %1 mancava ed è stato scritto di nuovo per intero.");
+const QString kWrittenBeside =
+    QStringLiteral("Al posto del catalogo %1 c'è un altro file, lasciato com'è: il catalogo è "
+                   "stato scritto per intero in %2.");
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 // The order in which an installation's tables are emptied; the deeper tables go with the rows
 // of their parents.
@@ -130,6 +148,8 @@ const Schema& TDM::schema() const
 
 QString TDM::cataloguePath() const
 {
+    if (file_ && !file_->path().isEmpty())
+        return file_->path();
     return QDir(programFolder_).filePath(catalogueFileName());
 }
 
@@ -173,28 +193,27 @@ TDM::StartResult TDM::DataModuleCreate()
 {
     host_.createMainWindow();
     const QString path = cataloguePath();
-    if (QFileInfo::exists(path)) {
+    auto lock = std::make_unique<CatalogueLock>(path);
+    if (!lock->tryLock()) {
+        host_.showMessage(kCatalogueInUse.arg(shown(path)));
+        return StartResult::CatalogueInUse;
+    }
+    lock_ = std::move(lock);
+
+    if (QFileInfo::exists(path) || !createEmptyCatalogue(path)) {
         try {
             file_.emplace(catalogueSchema());
             file_->open(path);
         } catch (const CatalogueError& error) {
-            file_.reset();
-            LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro FileExists"));
-            host_.showMessage(kUnusableCatalogue);
-            return StartResult::CatalogueUnusable;
+            return refuseCatalogue(error, QStringLiteral("CDSet_Kelvaro FileExists"));
         }
-    } else {
-        createEmptyCatalogue();
     }
 
     if (file_) {
         try {
             CDSet_Kelvaro.ownRows() = file_->readInstallations();
         } catch (const CatalogueError& error) {
-            file_.reset();
-            LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro  Open"));
-            host_.showMessage(kUnusableCatalogue);
-            return StartResult::CatalogueUnusable;
+            return refuseCatalogue(error, QStringLiteral("CDSet_Kelvaro  Open"));
         }
     }
     try {
@@ -216,30 +235,41 @@ TDM::StartResult TDM::DataModuleCreate()
     return StartResult::Ready;
 }
 
-void TDM::openNewCatalogue()
+// A file that another program keeps locked is in use, not unusable.
+TDM::StartResult TDM::refuseCatalogue(const CatalogueError& error, const QString& context)
 {
-    const QString path = cataloguePath();
-    CatalogueFile::createEmpty(path, catalogueSchema());
-    file_.emplace(catalogueSchema());
-    file_->open(path);
+    file_.reset();
+    LogError(programFolder_, &error, context);
+    if (dynamic_cast<const CatalogueBusyError*>(&error)) {
+        host_.showMessage(kCatalogueBusy.arg(shown(error.path())));
+        return StartResult::CatalogueInUse;
+    }
+    host_.showMessage(kUnusableCatalogue);
+    return StartResult::CatalogueUnusable;
 }
 
-void TDM::createEmptyCatalogue()
+// False when a file has taken the path since it was looked at: that one is to be opened, never
+// replaced.
+bool TDM::createEmptyCatalogue(const QString& path)
 {
     try {
-        openNewCatalogue();
+        if (!CatalogueFile::createEmpty(path, catalogueSchema()))
+            return false;
+        file_.emplace(catalogueSchema());
+        file_->open(path);
     } catch (const CatalogueError& error) {
-        // The program still works on an empty catalogue; the next save tries again.
+        // The program still works on an empty catalogue; the next save writes the file.
         file_.reset();
-        host_.showMessage(QStringLiteral("Impossibile creare il catalogo %1:\n%2")
-                              .arg(QDir::toNativeSeparators(error.path()), error.reason()));
+        host_.showMessage(kCreationFailed.arg(shown(error.path()), error.reason()));
     }
+    return true;
 }
 
 void TDM::DataModuleDestroy()
 {
-    if (loaded_)
-        Save();
+    // A copy of the program that stays after a failed save keeps the catalogue to itself.
+    if (loaded_ && Save())
+        lock_.reset();
 }
 
 void TDM::endPendingEdits()
@@ -253,22 +283,44 @@ bool TDM::Save()
     if (!loaded_)
         return false;
     endPendingEdits();
+    if (!file_)
+        file_.emplace(catalogueSchema());
+    QString notice;
     try {
-        if (!file_)
-            openNewCatalogue();
+        if (!file_->isAtItsPath())
+            notice = rewriteCatalogue();
         file_->save(CDSet_Kelvaro.ownRows(), journal_);
-        return true;
+    } catch (const CatalogueBusyError& error) {
+        host_.showMessage(kSaveFailed.arg(shown(error.path()), kBusyReason));
+        return false;
     } catch (const CatalogueError& error) {
-        host_.showMessage(QStringLiteral("Impossibile salvare il catalogo %1:\n%2")
-                              .arg(QDir::toNativeSeparators(error.path()), error.reason()));
+        host_.showMessage(kSaveFailed.arg(shown(error.path()), error.reason()));
         return false;
     }
+    if (!notice.isEmpty())
+        host_.showMessage(notice);
+    return true;
+}
+
+// The file was deleted, moved or replaced since it was opened, or never made: the catalogue as
+// last saved goes to a new file at its path, or beside whatever has taken it, and the save goes
+// on there. Returns what to tell the user.
+QString TDM::rewriteCatalogue()
+{
+    const QString path = cataloguePath();
+    const QString written = file_->rewrite(path);
+    host_.showCataloguePath(shown(written));
+    return written == path ? kRewritten.arg(shown(path))
+                           : kWrittenBeside.arg(shown(path), shown(written));
 }
 
 void TDM::loadNestedRows(Record& installation)
 {
     try {
         file_->readChildren(installation);
+    } catch (const CatalogueBusyError& error) {
+        LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro  Open"));
+        throw DatasetError(kCatalogueBusy.arg(shown(error.path())));
     } catch (const CatalogueError& error) {
         LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro  Open"));
         throw DatasetError(kUnusableCatalogue);

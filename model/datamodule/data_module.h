@@ -14,6 +14,8 @@
 
 namespace kvr {
 
+class CatalogueError;
+class CatalogueLock;
 class DataModuleHost;
 class DataSource;
 class Schema;
@@ -27,7 +29,8 @@ public:
     enum class StartResult
     {
         Ready,
-        CatalogueUnusable // logged and shown; the program must end without saving
+        CatalogueUnusable, // logged and shown; the program must end without saving
+        CatalogueInUse     // shown; another program holds the file, which must stay untouched
     };
 
     TDM(DataModuleHost& host, const QString& programFolder);
@@ -38,14 +41,17 @@ public:
     // Makes the program's windows, loads the catalogue file or creates it empty, and shows the
     // windows the catalogue calls for.
     StartResult DataModuleCreate();
-    // Saves the catalogue when it was loaded; failures are shown to the user.
+    // Saves the catalogue when it was loaded; failures are shown to the user. Once saved, the
+    // catalogue is free for the next copy of the program.
     void DataModuleDestroy();
     // Writes every change since the last save in one step. Returns false, after telling the
-    // user, when the file could not be written; the file then holds the last save.
+    // user, when the file could not be written; the file then holds the last save. When the
+    // file is no longer at its path, the whole catalogue is written to a new one first.
     bool Save();
     // Deletes the current installation with all its rows; the file changes at the next save.
     void DeleteConfiguration();
 
+    // Where the catalogue is kept: beside the program, unless a save had to write it elsewhere.
     QString cataloguePath() const;
     static QString catalogueFileName() { return QStringLiteral("Q9ZKelvaro.cds"); }
     const QString& programFolder() const { return programFolder_; }
@@ -79,8 +85,9 @@ public:
 
 private:
     void loadNestedRows(Record& installation);
-    void createEmptyCatalogue();
-    void openNewCatalogue(); // throws CatalogueError
+    bool createEmptyCatalogue(const QString& path);
+    StartResult refuseCatalogue(const CatalogueError& error, const QString& context);
+    QString rewriteCatalogue(); // throws CatalogueError
     void endPendingEdits();
 
     DataModuleHost& host_;
@@ -91,6 +98,7 @@ private:
     QHash<QString, Field*> fieldsByComponent_;
     std::vector<std::unique_ptr<DataSource>> dataSources_;
     QHash<QString, DataSource*> dataSourcesByName_;
+    std::unique_ptr<CatalogueLock> lock_;
     std::optional<CatalogueFile> file_;
     bool loaded_ = false;
     PanelLimits limits_;

@@ -92,7 +92,7 @@ RecordList sampleCatalogue(const Schema& schema)
 
 void writeCatalogue(const QString& path, const Schema& schema, RecordList& installations)
 {
-    CatalogueFile::createEmpty(path, schema);
+    ASSERT_TRUE(CatalogueFile::createEmpty(path, schema));
     CatalogueFile file(schema);
     file.open(path);
     ChangeJournal journal;
@@ -144,6 +144,40 @@ int killLargeSavePartWay(const QString& path, const Schema& schema)
     int status = 0;
     waitpid(child, &status, 0);
     return status;
+}
+
+std::vector<int> runTogether(int count, const std::function<bool(int number)>& work)
+{
+    int gate[2];
+    if (pipe(gate) != 0)
+        return {};
+    std::vector<pid_t> children;
+    for (int number = 0; number < count; ++number) {
+        const pid_t child = fork();
+        if (child == 0) {
+            close(gate[1]);
+            char go = 0;
+            // Every child waits here until the parent closes its end of the pipe.
+            const bool released = read(gate[0], &go, 1) == 0;
+            bool done = false;
+            try {
+                done = released && work(number);
+            } catch (...) {
+            }
+            _exit(done ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    std::vector<int> succeeded;
+    for (int number = 0; number < count; ++number) {
+        int status = 0;
+        waitpid(children[static_cast<std::size_t>(number)], &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            succeeded.push_back(number);
+    }
+    return succeeded;
 }
 
 CatalogueFileTest::CatalogueFileTest()

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace kvr::test {
 
 // Four installations that cover every field type with null, empty and extreme values, every
@@ -29,6 +32,10 @@ QByteArray fileBytes(const QString& path);
 // for SQLite to write part of it into the file before the commit, and kills the process
 // part-way. Returns the child's wait status.
 int killLargeSavePartWay(const QString& path, const Schema& schema);
+
+// Runs `work` in `count` child processes, all let go at the same moment, and returns the
+// numbers (0 to count - 1) of those whose work returned true.
+std::vector<int> runTogether(int count, const std::function<bool(int number)>& work);
 
 // A catalogue file in a temporary folder of its own, on the mini schema.
 class CatalogueFileTest : public ::testing::Test

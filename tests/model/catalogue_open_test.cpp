@@ -1,10 +1,12 @@
 #include "catalogue_fixture.h"
 
 #include "support/mini_schema.h"
+#include "support/record_tree.h"
 
 #include "catalogue/catalogue_error.h"
 #include "catalogue/sqlite_database.h"
 #include "catalogue/sqlite_statement.h"
+#include "dataset/change_journal.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -57,7 +60,7 @@ void writeWithChangedField(const QString& path, const char* table, const char* f
         if (def.name == QLatin1String(table))
             change(def.fields.at(
                 static_cast<std::size_t>(def.fieldIndex(QString::fromLatin1(field)))));
-    CatalogueFile::createEmpty(path, Schema(std::move(tables)));
+    ASSERT_TRUE(CatalogueFile::createEmpty(path, Schema(std::move(tables))));
 }
 
 constexpr qint64 pageSize = 4096;
@@ -202,7 +205,7 @@ TEST_F(CatalogueFileTest, OpenOfAMissingFileCreatesNone)
 
 TEST_F(CatalogueFileTest, NewCatalogueHasNoInstallationsAndNoLeftovers)
 {
-    CatalogueFile::createEmpty(path, schema);
+    ASSERT_TRUE(CatalogueFile::createEmpty(path, schema));
     CatalogueFile file(schema);
     file.open(path);
 
@@ -212,71 +215,106 @@ TEST_F(CatalogueFileTest, NewCatalogueHasNoInstallationsAndNoLeftovers)
               QStringList{QStringLiteral("catalogue.kvc")});
 }
 
-TEST_F(CatalogueFileTest, NewCatalogueReplacesAnExistingOne)
-{
-    writeSample(path);
-    CatalogueFile::createEmpty(path, schema);
-
-    EXPECT_TRUE(readCatalogue(path, schema).empty());
-}
-
-// A save of the old file that was cut short leaves its journal beside it; the new file must
-// not be rolled back with it.
-TEST_F(CatalogueFileTest, NewCatalogueIgnoresTheJournalOfTheFileItReplaces)
-{
-    writeSample(path);
-    killLargeSavePartWay(path, schema);
-    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
-
-    CatalogueFile::createEmpty(path, schema);
-
-    EXPECT_TRUE(readCatalogue(path, schema).empty());
-}
-
-struct UnwritablePlace
+struct TakenPlace
 {
     const char* name;
-    std::function<QString(const QString& folder)> prepare; // returns the path to create
+    std::function<void(const QString& path)> take;
 };
 
-void PrintTo(const UnwritablePlace& place, std::ostream* out)
+void PrintTo(const TakenPlace& place, std::ostream* out)
 {
     *out << place.name;
 }
 
-class NewCatalogueFails : public CatalogueFileTest,
-                          public ::testing::WithParamInterface<UnwritablePlace>
+class NewCatalogueNeverReplaces : public CatalogueFileTest,
+                                  public ::testing::WithParamInterface<TakenPlace>
 {};
 
-TEST_P(NewCatalogueFails, LeavingNoFileBehind)
+// Whatever took the path first, another copy's catalogue above all, stays as it is.
+TEST_P(NewCatalogueNeverReplaces, WhatIsAtItsPath)
 {
-    const QString target = GetParam().prepare(folder.path());
+    GetParam().take(path);
+    const QByteArray bytes = fileBytes(path);
     const QStringList entries =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-    try {
-        CatalogueFile::createEmpty(target, schema);
-        ADD_FAILURE() << "created";
-    } catch (const CatalogueError& error) {
-        EXPECT_EQ(error.path(), target);
-    }
+    EXPECT_FALSE(CatalogueFile::createEmpty(path, schema));
 
+    EXPECT_EQ(fileBytes(path), bytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CatalogueFileTest, NewCatalogueFails,
-    ::testing::Values(UnwritablePlace{"FolderMissing",
-                                      [](const QString& folder) {
-                                          return folder + QStringLiteral("/missing/new.kvc");
-                                      }},
-                      UnwritablePlace{"PathIsAFolder",
-                                      [](const QString& folder) {
-                                          QDir(folder).mkdir(QStringLiteral("taken"));
-                                          return folder + QStringLiteral("/taken");
-                                      }}),
+    CatalogueFileTest, NewCatalogueNeverReplaces,
+    ::testing::Values(TakenPlace{"ACatalogue", writeSample},
+                      TakenPlace{"AnotherFile",
+                                 [](const QString& path) {
+                                     writeBytes(path, QByteArrayLiteral("someone's notes"));
+                                 }},
+                      TakenPlace{"AFolder",
+                                 [](const QString& path) {
+                                     QDir().mkdir(path);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A save cut short leaves its journal beside the file; once the file is removed, a new file at
+// its name must not be rolled back with that journal.
+TEST_F(CatalogueFileTest, NewCatalogueIgnoresTheJournalOfARemovedFile)
+{
+    writeSample(path);
+    killLargeSavePartWay(path, schema);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    ASSERT_TRUE(QFile::remove(path));
+
+    ASSERT_TRUE(CatalogueFile::createEmpty(path, schema));
+
+    EXPECT_TRUE(readCatalogue(path, schema).empty());
+}
+
+TEST_F(CatalogueFileTest, NewCatalogueInAMissingFolderFailsLeavingNothingBehind)
+{
+    const QString target = folder.filePath(QStringLiteral("missing/new.kvc"));
+
+    try {
+        (void)CatalogueFile::createEmpty(target, schema);
+        ADD_FAILURE() << "created";
+    } catch (const CatalogueError& error) {
+        EXPECT_EQ(error.path(), target);
+    }
+
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// Copies of the program on their first run at once: each finds no catalogue, makes one, and
+// saves an installation into whichever catalogue ended at the path. None may be lost.
+TEST_F(CatalogueFileTest, FirstRunsAtTheSameTimeLoseNoSavedInstallation)
+{
+    constexpr int copies = 8;
+    constexpr int rounds = 4;
+    for (int round = 0; round < rounds; ++round) {
+        const QString target = folder.filePath(QStringLiteral("round%1.kvc").arg(round));
+        const std::vector<int> saved = runTogether(copies, [&](int number) {
+            if (!QFileInfo::exists(target))
+                (void)CatalogueFile::createEmpty(target, schema);
+            CatalogueFile file(schema);
+            file.open(target);
+            RecordList installations = file.readInstallations();
+            installations.push_back(newInstallation(schema, {{"_Number", number}}));
+            ChangeJournal journal;
+            file.save(installations, journal);
+            return true;
+        });
+
+        const auto number = static_cast<std::size_t>(schema.root().fieldIndex(u"_Number"));
+        std::vector<int> stored;
+        for (const auto& installation : readCatalogue(target, schema))
+            stored.push_back(installation->values[number].toInt());
+        std::sort(stored.begin(), stored.end());
+        EXPECT_EQ(stored, saved) << "round " << round;
+        EXPECT_EQ(saved.size(), std::size_t{copies}) << "round " << round;
+    }
+}
 
 } // namespace
 

@@ -221,13 +221,16 @@ TEST_F(DataModuleTest, AFailedSaveIsReportedWithThePathAndKeepsTheLastGoodCatalo
     dm.CDSet_Ingressi.edit();
     dm.CDSet_Ingressi.fieldByName(u"_Nome").setValue(QStringLiteral("changed"));
     EXPECT_FALSE(dm.Save());
-    ASSERT_EQ(host.messages.size(), 1);
-    EXPECT_TRUE(host.messages[0].contains(QDir::toNativeSeparators(path())));
+    EXPECT_EQ(host.messages, QStringList(QStringLiteral("Impossibile salvare il catalogo %1:\n"
+                                                        "il file è in uso da parte di un altro "
+                                                        "programma")
+                                             .arg(QDir::toNativeSeparators(path()))));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(fileHash(path()), saved);
 
     ASSERT_TRUE(dm.Save()) << "the change is still pending and goes out with the next save";
+    dm.DataModuleDestroy(); // the program ends, leaving the catalogue to the next start
     TDM reopened(host, folder.path());
     reopened.DataModuleCreate();
     EXPECT_EQ(text(reopened.CDSet_Ingressi, "_Nome"), QStringLiteral("changed"));

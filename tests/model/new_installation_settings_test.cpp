@@ -93,6 +93,7 @@ TEST_F(NewInstallationTest, ANewInstallationSurvivesSavingAndLoading)
     dm.AddDataSet(Gorm);
     const QString lastInputEvent = text(dm.CDSet_ContactID_Eventi, 92, "_Nome");
     ASSERT_TRUE(dm.Save());
+    dm.DataModuleDestroy(); // the program ends, leaving the catalogue to the next start
 
     RecordingHost again;
     TDM reopened(again, folder.path());

@@ -186,6 +186,7 @@ TEST_F(ExportTest, ExportingOntoTheCatalogueItselfKeepsLaterSavesInIt)
 
     dm.AddDataSet(Feld);
     ASSERT_TRUE(dm.Save());
+    dm.DataModuleDestroy(); // the program ends, leaving the catalogue to the next start
     RecordingHost otherHost;
     TDM reopened(otherHost, folder.path());
     ASSERT_EQ(reopened.DataModuleCreate(), TDM::StartResult::Ready);

@@ -2,16 +2,12 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace kvr {
 
 // Keeps every other process off one catalogue for as long as the object holds it: a second copy
-// of the program would save over the first one's changes. The lock file beside the catalogue
-// names the process that holds it and carries an operating-system lock, so a lock whose process
-// has ended, however it ended, is taken over.
+// of the program would save over the first one's changes. The hold is an operating-system lock
+// on a file beside the catalogue, which ends with the process however the process ends. The
+// file itself stays: removing it could let two processes lock two files of the same name.
 class CatalogueLock
 {
 public:
@@ -25,7 +21,12 @@ public:
     bool tryLock();
 
 private:
-    std::unique_ptr<QLockFile> file_;
+    QString path_;
+#ifdef Q_OS_WIN
+    void* handle_ = nullptr;
+#else
+    int descriptor_ = -1;
+#endif
 };
 
 } // namespace kvr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/qstring_printer.h"
 #include "support/recording_host.h"
 
 #include <QByteArray>

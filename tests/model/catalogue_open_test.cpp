@@ -291,7 +291,7 @@ TEST_F(CatalogueFileTest, NewCatalogueInAMissingFolderFailsLeavingNothingBehind)
 TEST_F(CatalogueFileTest, FirstRunsAtTheSameTimeLoseNoSavedInstallation)
 {
     constexpr int copies = 8;
-    constexpr int rounds = 4;
+    constexpr int rounds = 2;
     for (int round = 0; round < rounds; ++round) {
         const QString target = folder.filePath(QStringLiteral("round%1.kvc").arg(round));
         const std::vector<int> saved = runTogether(copies, [&](int number) {

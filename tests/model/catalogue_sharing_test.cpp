@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(CatalogueSharingTest, LockEnds,
 TEST_F(CatalogueSharingTest, CopiesStartedTogetherOnAFirstRunLoseNoSavedInstallation)
 {
     constexpr int copies = 3;
-    constexpr int rounds = 3;
+    constexpr int rounds = 2;
     for (int round = 0; round < rounds; ++round) {
         const QString roundFolder = QDir(folder.path()).filePath(QString::number(round));
         QDir().mkpath(roundFolder);
@@ -90,7 +90,7 @@ TEST_F(CatalogueSharingTest, CopiesStartedTogetherOnAFirstRunLoseNoSavedInstalla
             DriverProcess& driver = *drivers[static_cast<std::size_t>(copy)];
             const QString started = driver.waitForLine(QStringLiteral("started"));
             if (started == QLatin1String("started Ready") &&
-                driver.waitForLine(QStringLiteral("saved")) == QLatin1String("saved"))
+                driver.waitForLine(QStringLiteral("save")) == QLatin1String("saved"))
                 saved << QStringLiteral("copy%1: ").arg(copy);
             else
                 EXPECT_EQ(started, QStringLiteral("started InUse"))

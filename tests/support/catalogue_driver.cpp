@@ -4,7 +4,7 @@
 //   start FOLDER [NAME]  starts a data module on the catalogue in FOLDER: "started Ready",
 //                        "started Unusable" or "started InUse", then "message TEXT" for each
 //                        message (line ends written as "\n"); given a NAME, adds an
-//                        installation of that name and saves: "saved" or "not saved". Saves
+//                        installation of that name and saves: "saved" or "save failed". Saves
 //                        again when its input closes.
 //   lock FILE [MS]       holds an exclusive SQLite lock on FILE: "locked".
 #include "support/recording_host.h"
@@ -59,7 +59,7 @@ int start(const QString& folder, const QString& name)
         report(QStringLiteral("message ") + message.replace(QLatin1Char('\n'), QLatin1String("\\n")));
     if (result == kvr::TDM::StartResult::Ready && !name.isEmpty()) {
         kvr::test::appendRow(dm.CDSet_Kelvaro, {{"_NomeCliente", name}});
-        report(dm.Save() ? QStringLiteral("saved") : QStringLiteral("not saved"));
+        report(dm.Save() ? QStringLiteral("saved") : QStringLiteral("save failed"));
     }
     waitForInputToClose();
     dm.DataModuleDestroy();

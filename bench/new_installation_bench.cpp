@@ -1,5 +1,7 @@
 // Creating the largest new installation, "MODEL GORM V2" with about 5,100 rows, while every data
-// rule runs as it does for a user's edits.
+// rule runs as it does for a user's edits; measured once in a new process, as a user meets it.
+
+#include "first_run.h"
 
 #include "datamodule/data_module.h"
 #include "quiet_host.h"
@@ -15,21 +17,23 @@ namespace {
 
 constexpr int kGorm = 3; // the model's index in PanelModelNames
 
-void CreateGormInstallation(benchmark::State& state)
+// Every run starts from an empty catalogue of its own.
+QString noFolder(const benchmark::State&)
 {
-    InitLanguage();
-    QTemporaryDir folder;
-    bench::QuietHost host;
-    TDM dm(host, folder.path());
-    dm.DataModuleCreate();
-    for (auto _ : state) {
-        dm.AddDataSet(kGorm);
-        state.PauseTiming(); // the next installation starts from an empty catalogue again
-        dm.DeleteConfiguration();
-        state.ResumeTiming();
-    }
+    return {};
 }
 
-} // namespace
+[[maybe_unused]] const auto* createGormInstallation = bench::firstRunBenchmark(
+    "CreateGormInstallation", noFolder,
+    [](const QString&, bench::StepClock& clock) {
+        QTemporaryDir folder;
+        InitLanguage();
+        bench::QuietHost host;
+        TDM dm(host, folder.path());
+        dm.DataModuleCreate();
+        clock.restart();
+        dm.AddDataSet(kGorm);
+        clock.stop();
+    })->Iterations(10);
 
-BENCHMARK(CreateGormInstallation)->Unit(benchmark::kMillisecond)->Iterations(20);
+} // namespace

@@ -1,50 +1,82 @@
-// From a correct login to the registry window: the data module with every window of the program,
-// over a catalogue of 1,000 installations, offscreen.
+// From the login's OK to the registry window shown: the password check at the program's cost,
+// the data module with every window of the program, over catalogues of 1,000 and 10,000
+// installations, offscreen, once in a new process as a user meets it.
 
+#include "first_run.h"
 #include "synthetic_catalogue.h"
 
 #include "datamodule/data_module.h"
 #include "settings/program_identity.h"
 #include "shell/program_windows.h"
+#include "startup/login_password.h"
+#include "startup/login_settings.h"
+#include "startup/login_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <stdexcept>
 
 using namespace kvr;
 
 namespace {
 
-void LoginToRegistry(benchmark::State& state)
+// The installations' own rows are what a start reads; the nested rows of one are enough.
+QString catalogueFolder(const benchmark::State& state)
 {
-    QTemporaryDir folder;
-    bench::writeSyntheticCatalogue(folder.path(), 1000);
-    for (auto _ : state) {
-        auto windows = std::make_unique<ProgramWindows>([](int) {});
-        auto dm = std::make_unique<TDM>(*windows, folder.path());
-        windows->attach(*dm);
-        if (dm->DataModuleCreate() != TDM::StartResult::Ready)
-            state.SkipWithError("the catalogue did not open");
-        QApplication::processEvents();
-        state.PauseTiming(); // closing is not part of starting
-        dm.reset();
-        windows.reset();
-        state.ResumeTiming();
-    }
+    static std::map<std::int64_t, QTemporaryDir> folders;
+    const std::int64_t installations = state.range(0);
+    auto [made, isNew] = folders.try_emplace(installations);
+    if (isNew)
+        bench::writeSyntheticCatalogue(made->second.path(), static_cast<int>(installations), 1);
+    return made->second.path();
 }
 
-} // namespace
+[[maybe_unused]] const auto* loginToRegistry = bench::firstRunBenchmark(
+    "LoginToRegistry", catalogueFolder,
+    [](const QString& folder, bench::StepClock& clock) {
+        QTemporaryDir settingsFolder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings().setValue(LogInKey, hashLoginPassword(QStringLiteral("wosky")));
 
-BENCHMARK(LoginToRegistry)->Unit(benchmark::kMillisecond)->Iterations(5);
+        ProgramWindows windows([](int) {});
+        std::unique_ptr<TDM> dm;
+        bool ready = false;
+        auto* login = new TPW(
+            windows.prompts(),
+            [&] {
+                dm = std::make_unique<TDM>(windows, folder);
+                windows.attach(*dm);
+                ready = dm->DataModuleCreate() == TDM::StartResult::Ready;
+                return ready;
+            },
+            [] {});
+        login->Password->setText(QStringLiteral("wosky"));
+        QApplication::processEvents(); // the login as the user sees it
+
+        clock.restart();
+        login->OKBtnClick();
+        QApplication::processEvents();
+        clock.stop();
+        if (!ready)
+            throw std::runtime_error("the catalogue did not open");
+    })->Arg(1000)->Arg(10000)->Iterations(5);
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setProgramIdentity();
+    if (const auto exitCode = bench::runFirstRunIfAsked(QApplication::arguments()))
+        return *exitCode;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -87,8 +87,9 @@ QStringList columnsOf(sqlite3* db, const QString& table)
 }
 
 // Copies installation 1 with every key moved by a multiple of a step larger than any key of
-// the template, so that the copies' rows keep pointing at their own parents.
-void copyTemplate(const QString& path, const Schema& schema, int copies)
+// the template, so that the copies' rows keep pointing at their own parents; its nested rows go
+// only into the first `copiesWithRows` copies.
+void copyTemplate(const QString& path, const Schema& schema, int copies, int copiesWithRows)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.toUtf8().constData(), &db) != SQLITE_OK)
@@ -107,7 +108,8 @@ void copyTemplate(const QString& path, const Schema& schema, int copies)
                 .toUtf8();
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
-        for (int copy = 1; copy <= copies; ++copy) {
+        const int tableCopies = table.isNested() ? copiesWithRows : copies;
+        for (int copy = 1; copy <= tableCopies; ++copy) {
             sqlite3_bind_int64(statement, 1, sqlite3_int64{copy} * 10000);
             if (sqlite3_step(statement) != SQLITE_DONE)
                 throw std::runtime_error(sqlite3_errmsg(db));
@@ -121,8 +123,10 @@ void copyTemplate(const QString& path, const Schema& schema, int copies)
 
 } // namespace
 
-void writeSyntheticCatalogue(const QString& folder, int installations)
+void writeSyntheticCatalogue(const QString& folder, int installations, int installationsWithRows)
 {
+    if (installationsWithRows < 0)
+        installationsWithRows = installations;
     QuietHost host;
     QString path;
     {
@@ -133,7 +137,7 @@ void writeSyntheticCatalogue(const QString& folder, int installations)
             throw std::runtime_error("cannot save the synthetic catalogue");
         path = dm.cataloguePath();
     }
-    copyTemplate(path, catalogueSchema(), installations - 1);
+    copyTemplate(path, catalogueSchema(), installations - 1, installationsWithRows - 1);
 }
 
 } // namespace kvr::bench

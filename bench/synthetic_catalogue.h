@@ -4,8 +4,10 @@
 
 namespace kvr::bench {
 
-// Writes into `folder` a catalogue of `installations` installations, each with about 5,100
-// nested rows spread over the tables the way the largest panel model fills them.
-void writeSyntheticCatalogue(const QString& folder, int installations);
+// Writes into `folder` a catalogue of `installations` installations, the first
+// `installationsWithRows` of them (all by default) with about 5,100 nested rows spread over the
+// tables the way the largest panel model fills them.
+void writeSyntheticCatalogue(const QString& folder, int installations,
+                             int installationsWithRows = -1);
 
 } // namespace kvr::bench

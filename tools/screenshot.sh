@@ -9,6 +9,5 @@ if ! command -v import >/dev/null; then
     apt-get update -q
     apt-get install -y -q --no-install-recommends imagemagick
 fi
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVR_BUILD_TESTS=OFF
-cmake --build build/release --target kelvaro
+bash tools/build_program.sh
 bash tools/user_road.sh build/release/app/kelvaro docs/main-window.png

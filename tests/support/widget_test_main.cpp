@@ -1,16 +1,8 @@
-#include "support/test_environment.h"
-
-#include "settings/program_identity.h"
+#include "support/test_main.h"
 
 #include <QApplication>
 
-#include <gtest/gtest.h>
-
 int main(int argc, char** argv)
 {
-    kvr::test::isolateUserFolders();
-    QApplication app(argc, argv);
-    kvr::setProgramIdentity();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return kvr::test::runAllTests<QApplication>(argc, argv);
 }

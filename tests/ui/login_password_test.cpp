@@ -37,8 +37,22 @@ TEST(Pbkdf2Sha256, MatchesPublishedTestVectors)
     }
 }
 
+// The test main lowers the cost of new stored forms; this test puts the program's own back.
+class ProgramLoginHashCost
+{
+public:
+    ProgramLoginHashCost() { setLoginHashCostForTests(LoginHashIterations); }
+    ~ProgramLoginHashCost() { setLoginHashCostForTests(lowered_); }
+    ProgramLoginHashCost(const ProgramLoginHashCost&) = delete;
+    ProgramLoginHashCost& operator=(const ProgramLoginHashCost&) = delete;
+
+private:
+    int lowered_ = loginHashCost();
+};
+
 TEST(LoginPassword, StoredFormIsASaltedSlowHash)
 {
+    const ProgramLoginHashCost programCost;
     const QString first = hashLoginPassword(QStringLiteral("wosky"));
     const QString second = hashLoginPassword(QStringLiteral("wosky"));
     const QStringList fields = first.split(QLatin1Char('$'));

@@ -16,6 +16,8 @@ constexpr int HashBytes = 32;
 // thousand million would hold the login for hours.
 constexpr int MaxStoredIterations = 10 * LoginHashIterations;
 
+int hashCost = LoginHashIterations;
+
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
     return pbkdf2Sha256(password.toUtf8(), salt, iterations, HashBytes);
@@ -34,12 +36,22 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
+int loginHashCost()
+{
+    return hashCost;
+}
+
+void setLoginHashCostForTests(int iterations)
+{
+    hashCost = iterations;
+}
+
 QString hashLoginPassword(const QString& password)
 {
     QByteArray salt(SaltBytes, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           SaltBytes / sizeof(quint32));
-    return hashLoginPassword(password, salt, LoginHashIterations);
+    return hashLoginPassword(password, salt, hashCost);
 }
 
 QString hashLoginPassword(const QString& password, const QByteArray& salt, int iterations)

@@ -9,7 +9,13 @@ namespace kvr {
 // describes itself, "pbkdf2-sha256$<iterations>$<salt base64>$<hash base64>".
 inline constexpr int LoginHashIterations = 100000;
 
-// The stored form with a fresh random salt.
+// The iteration count of new stored forms: LoginHashIterations, unless the test suite lowered it.
+int loginHashCost();
+// Only the test programs' main calls this, so that their many logins do not each pay the
+// program's full cost; nothing a user can set or start reaches it.
+void setLoginHashCostForTests(int iterations);
+
+// The stored form with a fresh random salt, at loginHashCost().
 QString hashLoginPassword(const QString& password);
 QString hashLoginPassword(const QString& password, const QByteArray& salt, int iterations);
 

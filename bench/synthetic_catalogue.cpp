@@ -4,6 +4,7 @@
 #include "quiet_host.h"
 #include "schema/catalogue_schema.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -27,10 +28,45 @@ void addRows(Table& table, int count, const std::function<void(Table&)>& below =
     }
 }
 
+// Every value of the installation's own row filled, as a user's installation has them: the
+// registry reads these for every installation at each start.
+void fillEveryValue(Table& table)
+{
+    table.edit();
+    for (int i = 0; i < table.fieldCount(); ++i) {
+        Field& field = table.field(i);
+        const FieldDef& def = field.def();
+        switch (def.type) {
+        case FieldType::String:
+            field.setValue(QString(def.size, u'7'));
+            break;
+        case FieldType::Memo:
+            field.setValue(QStringLiteral("Via del Campo 12, 16124 Genova (GE)"));
+            break;
+        case FieldType::Integer:
+            if (def.name != QLatin1String("_ID"))
+                field.setValue(def.range ? def.range->lower : 1);
+            break;
+        case FieldType::Boolean:
+            field.setValue(true);
+            break;
+        case FieldType::Date:
+        case FieldType::Time:
+        case FieldType::DateTime:
+            field.setValue(QDateTime(QDate(2024, 3, 5), QTime(8, 30, 15)));
+            break;
+        case FieldType::NestedTable:
+            break;
+        }
+    }
+    table.post();
+}
+
 // One installation of about 5,100 nested rows.
 void addTemplateInstallation(TDM& dm)
 {
     addRows(dm.CDSet_Kelvaro, 1);
+    fillEveryValue(dm.CDSet_Kelvaro);
     addRows(dm.CDSet_Ingressi, 64);
     addRows(dm.CDSet_Uscite, 17, [&](Table&) {
         addRows(dm.CDSet_InLink, 64);

@@ -206,6 +206,13 @@ void CatalogueFile::save(RecordList& installations, ChangeJournal& journal)
     journal.clear();
 }
 
+void CatalogueFile::rebuildIndex(const TableDef& table)
+{
+    SqliteTransaction transaction(database(), SqliteTransaction::Kind::Write);
+    database().exec(CatalogueSql::rebuildRootIndex(table));
+    transaction.commit();
+}
+
 SqliteDatabase& CatalogueFile::database()
 {
     if (!db_)

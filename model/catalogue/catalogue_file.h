@@ -63,6 +63,9 @@ public:
     // changed, in the file or in memory.
     void save(RecordList& installations, ChangeJournal& journal);
 
+    // Builds a nested table's index again from its rows, for an index found damaged.
+    void rebuildIndex(const TableDef& table);
+
 private:
     SqliteDatabase& database();
 

@@ -61,10 +61,24 @@ QString createTable(const TableDef& table)
         .arg(quoted(table.name), columns.join(QStringLiteral(", ")));
 }
 
+namespace {
+
+QString rootIndexName(const TableDef& table)
+{
+    return quoted(table.name + QStringLiteral(" by root"));
+}
+
+} // namespace
+
 QString createRootIndex(const TableDef& table)
 {
     return QStringLiteral("CREATE INDEX %1 ON %2 (root_id)")
-        .arg(quoted(table.name + QStringLiteral(" by root")), quoted(table.name));
+        .arg(rootIndexName(table), quoted(table.name));
+}
+
+QString rebuildRootIndex(const TableDef& table)
+{
+    return QStringLiteral("REINDEX %1").arg(rootIndexName(table));
 }
 
 QString selectRows(const TableDef& table)

@@ -26,7 +26,8 @@ std::vector<int> valueFields(const TableDef& table);
 
 QString createFieldsTable();
 QString createTable(const TableDef& table);
-QString createRootIndex(const TableDef& table); // nested tables only
+QString createRootIndex(const TableDef& table);  // nested tables only
+QString rebuildRootIndex(const TableDef& table); // nested tables only
 
 // Columns: row_id, owner_id for a nested table, then the value fields. A nested table's rows
 // are those of one installation, bound as parameter 1.

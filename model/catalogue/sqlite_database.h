@@ -17,7 +17,8 @@ public:
     enum class OpenMode
     {
         ExistingFile, // read-write; a missing file is an error, never created
-        CreateFile    // read-write, created when missing
+        CreateFile,   // read-write, created when missing
+        ReadOnly      // an existing file, never written through this connection
     };
 
     SqliteDatabase(const QString& path, OpenMode mode);

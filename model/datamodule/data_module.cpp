@@ -1,5 +1,6 @@
 #include "data_module.h"
 
+#include "catalogue/background_check.h"
 #include "catalogue/catalogue_busy_error.h"
 #include "catalogue/catalogue_lock.h"
 #include "data_module_host.h"
@@ -216,11 +217,13 @@ TDM::StartResult TDM::DataModuleCreate()
             return refuseCatalogue(error, QStringLiteral("CDSet_Kelvaro  Open"));
         }
     }
+    // An installation that cannot be read leaves the others usable; it is reported once the
+    // windows stand.
+    QString unreadable;
     try {
         CDSet_Kelvaro.reload();
     } catch (const DatasetError& error) {
-        host_.showMessage(error.message());
-        return StartResult::CatalogueUnusable;
+        unreadable = error.message();
     }
     loaded_ = true;
 
@@ -232,6 +235,13 @@ TDM::StartResult TDM::DataModuleCreate()
     host_.setMainWindowVisible(!CDSet_Kelvaro.isEmpty());
     host_.showRegistryWindow();
     host_.showCataloguePath(QDir::toNativeSeparators(path));
+    if (!unreadable.isEmpty())
+        host_.showMessage(unreadable);
+    // Start-up reads only what it shows; the rest of the file is checked meanwhile.
+    if (file_)
+        check_ = std::make_unique<BackgroundCheck>(
+            file_->path(), catalogueSchema(),
+            [this](const CheckOutcome& outcome) { catalogueChecked(outcome); });
     return StartResult::Ready;
 }
 
@@ -286,6 +296,7 @@ bool TDM::Save()
     if (!file_)
         file_.emplace(catalogueSchema());
     QString notice;
+    const BackgroundCheck::Pause pause(check_.get());
     try {
         if (!file_->isAtItsPath())
             notice = rewriteCatalogue();
@@ -317,23 +328,29 @@ QString TDM::rewriteCatalogue()
 void TDM::loadNestedRows(Record& installation)
 {
     try {
-        file_->readChildren(installation);
+        readNestedRows(installation);
     } catch (const CatalogueBusyError& error) {
         LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro  Open"));
         throw DatasetError(kCatalogueBusy.arg(shown(error.path())));
-    } catch (const CatalogueError& error) {
-        LogError(programFolder_, &error, QStringLiteral("CDSet_Kelvaro  Open"));
-        throw DatasetError(kUnusableCatalogue);
     }
 }
 
 void TDM::DeleteConfiguration()
 {
+    if (refuseDeletingUnreadable())
+        return;
     for (const char* name : kDeletionOrder)
         deleteAllRows(table(QString::fromLatin1(name)));
     CDSet_Kelvaro.checkBrowseMode();
-    if (!CDSet_Kelvaro.isEmpty())
+    if (CDSet_Kelvaro.isEmpty())
+        return;
+    try {
         CDSet_Kelvaro.deleteRecord();
+    } catch (const DatasetError& error) {
+        // The deletion is complete; the installation now current could not be read, and is
+        // reported as when it is chosen.
+        host_.showMessage(error.message());
+    }
 }
 
 } // namespace kvr

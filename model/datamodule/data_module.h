@@ -8,14 +8,18 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace kvr {
 
+class BackgroundCheck;
 class CatalogueError;
 class CatalogueLock;
+struct CheckOutcome;
 class DataModuleHost;
 class DataSource;
 class Schema;
@@ -49,7 +53,13 @@ public:
     // file is no longer at its path, the whole catalogue is written to a new one first.
     bool Save();
     // Deletes the current installation with all its rows; the file changes at the next save.
+    // When the installation that becomes current cannot be read, that is shown to the user. One
+    // whose rows cannot be read is not deleted, and the user is told why.
     void DeleteConfiguration();
+    // An installation whose nested rows cannot be read from the file can be current, with no
+    // rows below it, but is never opened: this reads them once more and throws DatasetError,
+    // telling which installation, when they still cannot be read.
+    void readCurrentInstallation();
 
     // Where the catalogue is kept: beside the program, unless a save had to write it elsewhere.
     QString cataloguePath() const;
@@ -85,9 +95,18 @@ public:
 
 private:
     void loadNestedRows(Record& installation);
+    // Throws CatalogueBusyError while the file is locked, DatasetError naming the installation
+    // when its rows cannot be read.
+    void readNestedRows(Record& installation);
     bool createEmptyCatalogue(const QString& path);
     StartResult refuseCatalogue(const CatalogueError& error, const QString& context);
     QString rewriteCatalogue(); // throws CatalogueError
+    // Rebuilds the indexes found damaged, keeps the installations whose rows are damaged from
+    // being opened, and tells the user.
+    void catalogueChecked(const CheckOutcome& outcome);
+    // Deleting rows the file cannot read would make every later save fail: tells the user and
+    // returns true when the current installation's rows cannot be read.
+    bool refuseDeletingUnreadable();
     void endPendingEdits();
 
     DataModuleHost& host_;
@@ -100,6 +119,8 @@ private:
     QHash<QString, DataSource*> dataSourcesByName_;
     std::unique_ptr<CatalogueLock> lock_;
     std::optional<CatalogueFile> file_;
+    std::unique_ptr<BackgroundCheck> check_; // goes before the file it reads
+    std::set<std::int64_t> damaged_;         // installations, by file row id, never read again
     bool loaded_ = false;
     PanelLimits limits_;
     const TransferState* transferState_ = nullptr;

@@ -136,11 +136,13 @@ void Table::rebuildView(Record* keep)
     const int kept = keep ? positionOf(keep) : -1;
     current_ = kept >= 0 ? kept : (view_.empty() ? -1 : 0);
     eof_ = view_.empty();
-    loadChildren(current());
+    const std::exception_ptr unread = loadChildren(current());
     notifyReset();
     notifyCurrent();
     for (Table* detail : details_)
         detail->parentScrolled();
+    if (unread)
+        std::rethrow_exception(unread);
 }
 
 void Table::parentScrolled()
@@ -168,10 +170,40 @@ void Table::reload()
     rebuildView(nullptr);
 }
 
-void Table::loadChildren(Record* record)
+void Table::rereadChildren(const Record& ownRow)
 {
-    if (record && !record->childrenLoaded && loader_)
+    const auto found = std::find_if(ownRows_.begin(), ownRows_.end(),
+                                    [&ownRow](const auto& row) { return row.get() == &ownRow; });
+    if (found == ownRows_.end())
+        return;
+    Record& row = **found;
+    const bool isCurrent = &row == current();
+    // Details must stop looking at the rows before they are freed.
+    if (isCurrent)
+        for (Table* detail : details_)
+            detail->abandonView();
+    for (RecordList& rows : row.children)
+        rows.clear();
+    row.childrenLoaded = false;
+    if (!isCurrent)
+        return;
+    const std::exception_ptr unread = loadChildren(&row);
+    for (Table* detail : details_)
+        detail->parentScrolled();
+    if (unread)
+        std::rethrow_exception(unread);
+}
+
+std::exception_ptr Table::loadChildren(Record* record)
+{
+    if (!record || record->childrenLoaded || !loader_)
+        return {};
+    try {
         loader_(*record);
+    } catch (const DatasetError&) {
+        return std::current_exception();
+    }
+    return {};
 }
 
 void Table::moveTo(int position)
@@ -180,7 +212,7 @@ void Table::moveTo(int position)
         return;
     Record* previous = current();
     Record* target = position < 0 ? nullptr : view_[static_cast<std::size_t>(position)];
-    loadChildren(target);
+    const std::exception_ptr unread = loadChildren(target);
     current_ = position;
     notifyCurrent();
     for (Table* detail : details_)
@@ -192,6 +224,8 @@ void Table::moveTo(int position)
             rows.clear();
         previous->childrenLoaded = false;
     }
+    if (unread)
+        std::rethrow_exception(unread);
 }
 
 void Table::setRecNo(int recNo)
@@ -484,9 +518,11 @@ void Table::deleteRecord()
                             [record](const auto& row) { return row.get() == record; }));
     notifyRemoved(position);
     notifyCurrent();
-    loadChildren(current());
+    const std::exception_ptr unread = loadChildren(current());
     for (Table* detail : details_)
         detail->parentScrolled();
+    if (unread)
+        std::rethrow_exception(unread);
 }
 
 void Table::forgetRecord(Record& record)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -122,10 +123,15 @@ public:
     void setBeforeDelete(DeleteHandler handler) { beforeDelete_ = std::move(handler); }
 
     // Top-level tables own their rows; the catalogue file fills them and reads the nested rows
-    // of a row through the loader the first time it becomes current.
+    // of a row through the loader the first time it becomes current. When the loader throws
+    // DatasetError the row becomes current unread, with nothing below it, and the error is
+    // passed on.
     RecordList& ownRows() { return ownRows_; }
     void setRowLoader(RowLoader loader) { loader_ = std::move(loader); }
     void reload(); // rebuilds the view after the rows were replaced from outside
+    // Drops the nested rows of one of the table's own rows, which must have no unsaved change,
+    // so that they are read through the loader again: at once when the row is current.
+    void rereadChildren(const Record& ownRow);
 
 private:
     struct IndexDef
@@ -149,7 +155,10 @@ private:
     void moveTo(int position);
     void parentScrolled();
     void abandonView();
-    void loadChildren(Record* record);
+    // A row whose nested rows cannot be read stays unread, and the table moves onto it all the
+    // same, its details empty: the loader's DatasetError is returned, to be thrown once the
+    // table and its details stand again.
+    std::exception_ptr loadChildren(Record* record);
     void prepareNewRow(int position);
     void afterPost(Record* record, bool keyChanged);
     void forgetRecord(Record& record);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 namespace kvr::test {
 namespace {
 
@@ -421,6 +423,46 @@ TEST_F(RegistryWindowTest, ClosingWithAnInstallationSelectedOpensItAsOkDoes)
         mainCaption.endsWith(QStringLiteral("   (%1)  MODEL GORM V2")
                                  .arg(dm.CDSet_Kelvaro.fieldByName(u"_NomeCliente").asString())));
     EXPECT_TRUE(asked.isEmpty());
+}
+
+// An installation whose nested rows cannot be read from the file, with another before it.
+void makeSecondInstallationUnreadable(TDM& dm)
+{
+    dm.AddDataSet(Tarn);
+    dm.AddDataSet(Feld);
+    ASSERT_TRUE(dm.Save());
+    dm.CDSet_Kelvaro.first(); // the second's rows now live only in the file
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dm.cataloguePath().toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE \"CDSet_Ingressi\" SET owner_id = -1 WHERE root_id = "
+                           "(SELECT max(row_id) FROM \"CDSet_Kelvaro\")",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+TEST_F(RegistryWindowTest, AnInstallationThatCannotBeReadIsNeverOpened)
+{
+    makeSecondInstallationUnreadable(dm);
+    TForm_Anagrafica& window = registry();
+    window.show();
+    window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(1, 0));
+    ASSERT_EQ(dm.CDSet_Kelvaro.recNo(), 2) << "it can be chosen, to be deleted";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("non può essere aperta")))
+        << messages[0].toStdString();
+
+    QTest::mouseClick(window.Button_Ok, Qt::LeftButton);
+    window.close();
+    EXPECT_EQ(messages, QStringList(3, messages[0]));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(preparedFor.isEmpty());
+
+    window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(0, 0));
+    QTest::mouseClick(window.Button_Ok, Qt::LeftButton);
+    EXPECT_EQ(preparedFor, QList<int>{10});
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(RegistryWindowTest, ClosingWhileTypingKeepsWhatWasTyped)

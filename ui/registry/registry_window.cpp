@@ -5,6 +5,7 @@
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"
+#include "dataset/dataset_error.h"
 #include "fields/field_line_edit.h"
 #include "fields/field_memo.h"
 #include "grid/grid_refits.h"
@@ -162,6 +163,13 @@ void TForm_Anagrafica::Button_OkClick()
     finishTyping();
     Table& master = dm_.CDSet_Kelvaro;
     master.post();
+    try {
+        dm_.readCurrentInstallation();
+    } catch (const DatasetError& error) {
+        // An installation that cannot be read whole is never shown as if it were complete.
+        commands_.showMessage(error.message());
+        return;
+    }
     const int panelTypeId = master.fieldByName(u"_IDCentrale").asInteger();
     commands_.prepareMainWindow(panelTypeId);
     dm_.SetPanelLimits(panelTypeId);
@@ -195,8 +203,9 @@ QString TForm_Anagrafica::installationCaption() const
 void TForm_Anagrafica::closeEvent(QCloseEvent* event)
 {
     if (hasInstallations()) {
-        event->accept();
         Button_OkClick();
+        // The registry stays when the installation could not be opened.
+        event->setAccepted(isHidden());
         return;
     }
     event->ignore();

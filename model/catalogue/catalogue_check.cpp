@@ -104,7 +104,7 @@ std::vector<TableDamage> CatalogueCheck::checkAll()
 
 std::optional<TableDamage> CatalogueCheck::checkTable(const TableDef& table)
 {
-    SqliteTransaction read(db_, SqliteTransaction::Kind::Read);
+    const SqliteTransaction transaction(db_, SqliteTransaction::Kind::Read);
     const Findings found = findings(table.name);
     if (found.shown.isEmpty())
         return std::nullopt;
@@ -130,18 +130,18 @@ std::optional<TableDamage> CatalogueCheck::checkTable(const TableDef& table)
     const std::vector<std::int64_t> installations = installationIds();
     SqliteStatement select(db_, CatalogueSql::selectRows(table));
     for (const std::int64_t installation : installations) {
-        std::vector<std::int64_t> read;
+        std::vector<std::int64_t> rows;
         try {
             StatementScope scope(select);
             select.bindInt64(1, installation);
             while (select.step())
-                read.push_back(select.int64At(0));
+                rows.push_back(select.int64At(0));
         } catch (const CatalogueError&) {
             throwIfInterrupted();
             damage.installations.push_back(installation);
             continue;
         }
-        if (storedWhole && read != stored[installation])
+        if (storedWhole && rows != stored[installation])
             damage.installations.push_back(installation);
     }
     // Rows on pages that cannot be read belong to installations nobody can name.

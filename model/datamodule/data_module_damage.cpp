@@ -34,12 +34,28 @@ QString installationName(const Record& installation)
     return installation.values.at(static_cast<std::size_t>(name)).toString();
 }
 
-QString quotedNames(const QStringList& names)
+// The name and the registry row, as installations may share a name.
+QString nameAndRow(const Table& master, const Record& installation)
 {
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << QLatin1Char('"') + name + QLatin1Char('"');
-    return quoted.isEmpty() ? QStringLiteral("nessuna") : quoted.join(QStringLiteral(", "));
+    int row = 1;
+    while (row <= master.recordCount() && master.recordAt(row - 1) != &installation)
+        ++row;
+    return QStringLiteral("\"%1\" (riga %2)").arg(installationName(installation)).arg(row);
+}
+
+QString listOf(const QStringList& names)
+{
+    return names.isEmpty() ? QStringLiteral("nessuna") : names.join(QStringLiteral(", "));
+}
+
+// SQLite names up to a hundred rows one by one; the first few tell what the rest do.
+QString someFindings(const QStringList& findings)
+{
+    constexpr int shown = 5;
+    if (findings.size() <= shown)
+        return findings.join(QStringLiteral("; "));
+    return findings.mid(0, shown).join(QStringLiteral("; ")) +
+           QStringLiteral("; ... (%1 in all)").arg(findings.size());
 }
 
 // What the check found, once the damaged indexes that could be were rebuilt.
@@ -60,7 +76,7 @@ Repair rebuildDamagedIndexes(CatalogueFile& file, const QString& logFolder,
     for (const TableDamage& table : damage) {
         LogError(logFolder, nullptr,
                  QStringLiteral("CDSet_Kelvaro  Check %1: %2")
-                     .arg(table.table, table.findings.join(QStringLiteral("; "))));
+                     .arg(table.table, someFindings(table.findings)));
         bool rowsDamaged = table.rowsDamaged;
         if (!rowsDamaged) {
             try {
@@ -95,20 +111,19 @@ QString damageMessage(const QString& path, const Repair& repair, const AffectedN
                                   "Nessun dato è andato perso.\nConfigurazioni interessate, "
                                   "ora lette per intero: %3")
                        .arg(path, repair.rebuiltTables.join(QStringLiteral(", ")),
-                            quotedNames(names.recovered));
+                            listOf(names.recovered));
     if (!names.unsaved.isEmpty())
         message << QStringLiteral("Le configurazioni %1 hanno modifiche non salvate e mostrano "
                                   "ancora le righe lette prima: quelle mancanti si vedono "
                                   "riaprendole dopo il salvataggio.")
-                       .arg(quotedNames(names.unsaved));
+                       .arg(listOf(names.unsaved));
     if (!repair.lostTables.isEmpty())
         message << QStringLiteral("Il catalogo %1 è danneggiato nelle righe delle tabelle %2."
                                   "\nConfigurazioni interessate: %3\nQueste configurazioni non "
                                   "vengono né aperte né eliminate e le loro righe nel file non "
                                   "vengono sovrascritte; le altre si possono usare. Conservare "
                                   "una copia del catalogo (Export DB) per recuperarle.")
-                       .arg(path, repair.lostTables.join(QStringLiteral(", ")),
-                            quotedNames(names.lost));
+                       .arg(path, repair.lostTables.join(QStringLiteral(", ")), listOf(names.lost));
     return message.join(QStringLiteral("\n\n"));
 }
 
@@ -166,7 +181,8 @@ void TDM::catalogueChecked(const CheckOutcome& outcome)
         const bool lost = repair.lost.count(installation->fileRowId) > 0;
         if (!lost && !repair.recovered.count(installation->fileRowId))
             continue;
-        (lost ? names.lost : names.recovered) << installationName(*installation);
+        const QString named = nameAndRow(CDSet_Kelvaro, *installation);
+        (lost ? names.lost : names.recovered) << named;
         if (lost)
             damaged_.insert(installation->fileRowId);
         if (!installation->childrenLoaded)
@@ -174,7 +190,7 @@ void TDM::catalogueChecked(const CheckOutcome& outcome)
         // Rows read before the check may lack some; unsaved edits are never thrown away.
         if (installation->unsavedChanges || editing) {
             if (!lost)
-                names.unsaved << installationName(*installation);
+                names.unsaved << named;
             continue;
         }
         try {

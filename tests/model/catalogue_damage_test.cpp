@@ -98,7 +98,7 @@ TEST_F(CatalogueDamageTest, ADamagedIndexPageIsFoundAfterTheStartRebuiltAndItsIn
     ASSERT_EQ(host.messages.size(), 1);
     const QString& message = host.messages[0];
     EXPECT_TRUE(message.contains(QStringLiteral("CDSet_Log"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("\"inst2\""))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("\"inst2\" (riga 2)"))) << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("\"inst1\""))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("Nessun dato è andato perso")))
         << message.toStdString();

@@ -7,7 +7,7 @@ namespace kvr {
 
 namespace {
 
-const QString kPartial = QStringLiteral("PARZIALE ");
+const QString kPartialText = QStringLiteral("PARZIALE ");
 
 // The entries of `list` from `first` to `last`, both included.
 QStringList entriesBetween(const QStringList& list, const QString& first, const QString& last)
@@ -106,7 +106,7 @@ void addOutputFunctionLists(LookupLists& lists)
     };
     constexpr int kBeforeRing = 3; // "Uscita Disabilitata", "Codice User", "Pilot"
 
-    lists.OutputFunctionTexts7 = texts + numberedTexts(kPartial, 1, 8);
+    lists.OutputFunctionTexts7 = texts + numberedTexts(kPartialText, 1, 8);
     lists.OutputFunctionCodes7 = codes + numberedTexts({}, 1, 8);
 
     // With "Ring" after "Pilot". The code list keeps the code of "Mancanza linea telefonica"
@@ -114,12 +114,12 @@ void addOutputFunctionLists(LookupLists& lists)
     // "Panico/Coercizione"; the pages read it for "I", "U" and "P" alone.
     lists.OutputFunctionTexts1 = texts.first(kBeforeRing) + QStringList{"Ring"} +
                                  entriesBetween(texts, "No GSM", "Panico/Coercizione") +
-                                 QStringList{"Shortcut"} + numberedTexts(kPartial, 1, 7);
+                                 QStringList{"Shortcut"} + numberedTexts(kPartialText, 1, 7);
     lists.OutputFunctionCodes1 = codes.first(kBeforeRing) + QStringList{"R"} +
                                  codes.mid(kBeforeRing) + numberedTexts({}, 1, 7);
 
     lists.OutputFunctionTexts2 =
-        entriesUpTo(lists.OutputFunctionTexts1, "Shortcut") + numberedTexts(kPartial, 1, 3);
+        entriesUpTo(lists.OutputFunctionTexts1, "Shortcut") + numberedTexts(kPartialText, 1, 3);
     lists.OutputFunctionCodes2 = entriesUpTo(lists.OutputFunctionCodes1, "3");
 }
 
@@ -127,9 +127,9 @@ void addOutputConditionLists(LookupLists& lists)
 {
     lists.OutputConditionTexts1 =
         QStringList{"Solo ad impianto disinserito", "Sempre", "Totale", "Almeno un parziale"} +
-        numberedTexts(kPartial, 1, 8);
+        numberedTexts(kPartialText, 1, 8);
     lists.OutputConditionCodes1 = QStringList{"D", "X", "T", "A"} + numberedTexts({}, 1, 8);
-    lists.OutputConditionTexts3 = entriesUpTo(lists.OutputConditionTexts1, kPartial + "4");
+    lists.OutputConditionTexts3 = entriesUpTo(lists.OutputConditionTexts1, kPartialText + "4");
     lists.OutputConditionTexts4 = lists.OutputConditionTexts1;
     lists.PolarityTexts = {"NORMALE", "INVERTITA"};
     lists.PolarityCodes = {"0", "1"};

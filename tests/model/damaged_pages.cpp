@@ -12,7 +12,7 @@ namespace kvr::test {
 
 namespace {
 
-qint64 pageSize(const QString& path)
+qint64 filePageSize(const QString& path)
 {
     SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadOnly);
     SqliteStatement size(db, QStringLiteral("PRAGMA page_size"));
@@ -36,7 +36,7 @@ std::vector<qint64> leafPages(const QString& path, const QString& tree)
 
 void changePage(const QString& path, qint64 page, const std::function<void(QByteArray&)>& change)
 {
-    const qint64 size = pageSize(path);
+    const qint64 size = filePageSize(path);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.seek((page - 1) * size));

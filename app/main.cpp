@@ -1,5 +1,6 @@
 #include "datamodule/data_module.h"
 #include "errorlog/error_log.h"
+#include "errors/error.h"
 #include "shell/program_application.h"
 #include "shell/program_windows.h"
 #include "startup/about_box.h"
@@ -38,7 +39,7 @@ int main(int argc, char* argv[])
             // lingers without a window.
             kvr::LogError(programFolder, &error, QStringLiteral("DataModuleCreate"));
             QMessageBox::critical(nullptr, kvr::mainWindowTexts().windowCaption,
-                                  QString::fromLocal8Bit(error.what()));
+                                  kvr::errorText(error));
         }
         QApplication::exit(kCatalogueUnusable);
         return false;

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "errors/error.h"
 
 namespace kvr {
 
 // A block that cannot be exchanged or decoded, with the text the transfer ends with.
-class CodecError : public std::runtime_error
+class CodecError : public Error
 {
 public:
-    explicit CodecError(const QString& message) : std::runtime_error(message.toStdString()) {}
-
-    QString message() const { return QString::fromStdString(what()); }
+    using Error::Error;
 };
 
 } // namespace kvr

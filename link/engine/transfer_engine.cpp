@@ -1,5 +1,6 @@
 #include "transfer_engine.h"
 
+#include "errors/error.h"
 #include "link_dialogs.h"
 #include "link_state.h"
 #include "link_window.h"
@@ -191,7 +192,7 @@ int TransferEngine::exchange(int part, int block)
             failureText_ = lastErrorText_();
         return result;
     } catch (const std::exception& error) {
-        failureText_ = QString::fromUtf8(error.what());
+        failureText_ = errorText(error);
         return ExchangeResult::Failed;
     }
 }

@@ -1,5 +1,6 @@
 #include "panel_link.h"
 
+#include "errors/error.h"
 #include "exchange_result.h"
 #include "frame_trace_lines.h"
 #include "panel_frame.h"
@@ -64,7 +65,7 @@ int PanelLink::Transact(int part, int block, const QByteArray& data, bool write)
     try {
         return exchange(part, block, data, write);
     } catch (const std::exception& error) {
-        m_lastErrorText = QString::fromLocal8Bit(error.what());
+        m_lastErrorText = errorText(error);
     } catch (...) {
         m_lastErrorText = QStringLiteral("Unexpected error during the exchange");
     }

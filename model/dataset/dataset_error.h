@@ -1,23 +1,14 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "errors/error.h"
 
 namespace kvr {
 
 // An operation on a table that cannot be carried out, with the message the user sees.
-class DatasetError : public std::runtime_error
+class DatasetError : public Error
 {
 public:
-    explicit DatasetError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message)
-    {}
-
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+    using Error::Error;
 };
 
 } // namespace kvr

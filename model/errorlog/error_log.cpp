@@ -1,5 +1,6 @@
 #include "error_log.h"
 
+#include "errors/error.h"
 #include "texts/locale_separators.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ QStringList errorRecordLines(const std::exception* error, const QString& text,
                  QStringLiteral(" on ") + dateStamp(when.date());
     if (error) {
         lines << QStringLiteral("Error Class: ") + errorClassName(*error);
-        lines << QStringLiteral("Error Message: ") + QString::fromLocal8Bit(error->what());
+        lines << QStringLiteral("Error Message: ") + errorText(*error);
     }
     lines << QStringLiteral("Error String:  ") + text;
     return lines;

@@ -1,3 +1,4 @@
+#include "codec/codec_error.h"
 #include "engine/link_dialogs.h"
 #include "engine/link_state.h"
 #include "engine/link_window.h"
@@ -306,20 +307,33 @@ TEST_F(TransferEngineTest, AFailureInsideTheExchangeEndsOnceWithThePortsText)
 
 TEST_F(TransferEngineTest, ACodecErrorEndsOnceWithItsText)
 {
-    for (const int part : {0, 1, 3}) {
-        SCOPED_TRACE(part);
+    const QString listIndex = QStringLiteral("List index out of bounds (7)");
+    const QString accented = QStringLiteral("Blocco di «Città» più corto del previsto");
+    struct Case
+    {
+        int part;
+        std::function<void()> raise;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, [] { throw std::runtime_error("List index out of bounds (7)"); }, listIndex},
+        {1, [] { throw std::runtime_error("List index out of bounds (7)"); }, listIndex},
+        {3, [&] { throw CodecError(accented); }, accented},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
         codec.calls.clear();
         dialogs.boxes.clear();
-        codec.answer = [part](int p, int) -> int {
-            if (p == part)
-                throw std::runtime_error("List index out of bounds (7)");
+        codec.answer = [&c](int p, int) -> int {
+            if (p == c.part)
+                c.raise();
             return ExchangeResult::Done;
         };
         start(1);
         run();
         engine.Timer1Timer();
-        EXPECT_EQ(std::get<0>(codec.calls.back()), part);
-        EXPECT_EQ(dialogs.warnings(), QStringList{"List index out of bounds (7)"});
+        EXPECT_EQ(std::get<0>(codec.calls.back()), c.part);
+        EXPECT_EQ(dialogs.warnings(), QStringList{c.text});
         EXPECT_FALSE(engine.Timer1().isActive());
         EXPECT_FALSE(state.TransferActive);
         EXPECT_TRUE(window.windowLeftEnabled());

@@ -4,6 +4,7 @@
 #include "event_log_texts.h"
 
 #include "datamodule/data_module.h"
+#include "dataset/field_value.h"
 #include "dataset/table_rows.h"
 #include "protocol/panel_frame.h"
 
@@ -52,7 +53,7 @@ struct EventRecord
         const QTime time(hour, minute, shownSecond);
         if (!date.isValid() || !time.isValid())
             return std::nullopt;
-        return QDateTime(date, time);
+        return FieldValue::zonelessDateTime(date, time);
     }
 };
 

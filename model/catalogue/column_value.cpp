@@ -2,6 +2,8 @@
 
 #include "sqlite_statement.h"
 
+#include "dataset/field_value.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -26,6 +28,15 @@ QString text(FieldType type, const QVariant& value)
     default:
         return value.toString();
     }
+}
+
+// The date and the time as written, never read as local time: a local clock skips an hour a year.
+QDateTime dateTimeFromText(const QString& stored)
+{
+    const qsizetype separator = stored.indexOf(u'T');
+    return FieldValue::zonelessDateTime(
+        QDate::fromString(QStringView(stored).left(separator), Qt::ISODate),
+        QTime::fromString(QStringView(stored).mid(separator + 1), Qt::ISODateWithMs));
 }
 
 } // namespace
@@ -57,7 +68,7 @@ QVariant read(const SqliteStatement& statement, int column, FieldType type)
     case FieldType::Time:
         return QTime::fromString(statement.textAt(column), Qt::ISODateWithMs);
     case FieldType::DateTime:
-        return QDateTime::fromString(statement.textAt(column), Qt::ISODateWithMs);
+        return dateTimeFromText(statement.textAt(column));
     default:
         return statement.textAt(column);
     }

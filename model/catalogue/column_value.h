@@ -10,7 +10,7 @@ class SqliteStatement;
 
 // How a field's value is stored in its column: NULL when never assigned, Integer as an integer,
 // Boolean as 0 or 1, texts as they are, Date as yyyy-MM-dd, Time as HH:mm:ss.zzz and DateTime
-// as yyyy-MM-ddTHH:mm:ss.zzz. Date-times are wall-clock times and come back as local time.
+// as yyyy-MM-ddTHH:mm:ss.zzz. Date-times are wall-clock times without a zone and come back so.
 namespace ColumnValue {
 
 void bind(SqliteStatement& statement, int parameter, FieldType type, const QVariant& value);

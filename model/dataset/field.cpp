@@ -35,7 +35,9 @@ bool Field::asBoolean() const
 QDateTime Field::asDateTime() const
 {
     const QVariant stored = value();
-    return stored.typeId() == QMetaType::QDate ? stored.toDate().startOfDay() : stored.toDateTime();
+    return stored.typeId() == QMetaType::QDate
+               ? FieldValue::zonelessDateTime(stored.toDate(), QTime(0, 0))
+               : stored.toDateTime();
 }
 
 void Field::setValue(const QVariant& value)

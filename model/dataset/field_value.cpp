@@ -48,11 +48,18 @@ bool parseBoolean(const QString& text, bool* ok)
     return false;
 }
 
+// The wall-clock date and time of any date-time, whatever zone it was made in.
 QDateTime toDateTime(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay();
-    return value.toDateTime();
+        return zonelessDateTime(value.toDate(), QTime(0, 0));
+    const QDateTime stamp = value.toDateTime();
+    return zonelessDateTime(stamp.date(), stamp.time());
+}
+
+bool hasDateAndTime(const QDateTime& stamp)
+{
+    return stamp.date().isValid() && stamp.time().isValid();
 }
 
 } // namespace
@@ -131,12 +138,14 @@ QVariant fromText(const FieldDef& field, const QString& text)
         return QVariant(time);
     }
     case FieldType::DateTime: {
+        // Both are read as local time, in which an hour a year does not exist; its date and time
+        // are all a catalogue date-time keeps.
         QDateTime stamp = locale.toDateTime(text, QLocale::ShortFormat);
-        if (!stamp.isValid())
+        if (!hasDateAndTime(stamp))
             stamp = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!stamp.isValid())
+        if (!hasDateAndTime(stamp))
             throw DatasetError(QStringLiteral("'%1' is not a valid date and time").arg(text));
-        return QVariant(stamp);
+        return QVariant(zonelessDateTime(stamp.date(), stamp.time()));
     }
     default:
         return coerce(field, text);
@@ -154,15 +163,39 @@ QString toString(const FieldDef& field, const QVariant& value)
     case FieldType::Date:
         return locale.toString(value.toDate(), QLocale::ShortFormat);
     case FieldType::Time:
-        return locale.toString(value.toTime(), QLocale::LongFormat);
-    case FieldType::DateTime: {
-        const QDateTime stamp = value.toDateTime();
-        return locale.toString(stamp.date(), QLocale::ShortFormat) + u' ' +
-               locale.toString(stamp.time(), QLocale::LongFormat);
-    }
+        return locale.toString(value.toTime(), zonelessTimeFormat(locale));
+    case FieldType::DateTime:
+        return dateTimeText(locale, value.toDateTime());
     default:
         return value.toString();
     }
+}
+
+QDateTime zonelessDateTime(const QDate& date, const QTime& time)
+{
+    // UTC stands for "no zone": it has neither gaps nor repeated hours.
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QString zonelessTimeFormat(const QLocale& locale)
+{
+    // "t" outside quotes names the machine's zone, which a catalogue time never had.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            kept += c;
+    }
+    return kept.trimmed();
+}
+
+QString dateTimeText(const QLocale& locale, const QDateTime& stamp)
+{
+    return locale.toString(stamp.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(stamp.time(), zonelessTimeFormat(locale));
 }
 
 int toInteger(const QVariant& value)

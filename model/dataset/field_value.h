@@ -2,6 +2,8 @@
 
 #include "table_def.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QVariant>
 
 namespace kvr {
@@ -20,6 +22,15 @@ QVariant fromText(const FieldDef& field, const QString& text);
 QString toString(const FieldDef& field, const QVariant& value);
 int toInteger(const QVariant& value);
 bool toBoolean(const QVariant& value);
+
+// A date-time as a catalogue field holds it: the date and the time on the panel's or the user's
+// clock, with no time zone, so that no hour is ever skipped or repeated.
+QDateTime zonelessDateTime(const QDate& date, const QTime& time);
+
+// The locale's long time format without the time zone; the date-time in the locale's short date
+// and that time format.
+QString zonelessTimeFormat(const QLocale& locale);
+QString dateTimeText(const QLocale& locale, const QDateTime& stamp);
 
 // Orders two stored values of one field for indexes and ranges; nulls come first.
 int compare(const QVariant& a, const QVariant& b);

@@ -1,5 +1,6 @@
 #include "codec_fixture.h"
 
+#include "support/time_zone.h"
 #include "texts/shared_texts.h"
 
 #include <QDateTime>
@@ -246,6 +247,27 @@ TEST_F(EventLogTest, AnEventWithoutADescriptionIsNamedByItsNumber)
     readLog(events);
     EXPECT_EQ(logText(0, "_IDEvento1"), QStringLiteral("EVENTO SCONOSCIUTO (109)"));
     EXPECT_EQ(logText(1, "_IDEvento1"), EventLogDescriptions().at(108));
+}
+
+// The panel's clock has no zone: events in the hour that Italian clocks skip or repeat keep their
+// date and time, and the log goes on after them.
+TEST_F(EventLogTest, EventsInTheHoursClocksSkipOrRepeatKeepTheirDate)
+{
+    const ScopedTimeZone rome("Europe/Rome");
+    QList<Event> events(3);
+    events[0] = {.hour = 2, .minute = 30, .day = 31, .month = 3, .year = 24};
+    events[1] = {.hour = 2, .minute = 30, .day = 27, .month = 10, .year = 24};
+    events[2] = {.hour = 9, .day = 28, .month = 10, .year = 24};
+    readLog(events);
+    ASSERT_EQ(dm.CDSet_Log.recordCount(), 3);
+    const QDate dates[] = {QDate(2024, 3, 31), QDate(2024, 10, 27), QDate(2024, 10, 28)};
+    const QTime times[] = {QTime(2, 30), QTime(2, 30), QTime(9, 0, 0)};
+    for (int i = 0; i < 3; ++i) {
+        const QDateTime when = logValue(i, "_DataOra1").toDateTime();
+        EXPECT_TRUE(when.isValid()) << i;
+        EXPECT_EQ(when.date(), dates[i]) << i;
+        EXPECT_EQ(when.time(), times[i]) << i;
+    }
 }
 
 TEST_F(EventLogTest, TheDayShadeChangesWithEveryChangeOfDay)

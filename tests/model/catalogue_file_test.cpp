@@ -1,6 +1,7 @@
 #include "catalogue_fixture.h"
 
 #include "support/record_tree.h"
+#include "support/time_zone.h"
 
 #include "catalogue/catalogue_error.h"
 #include "catalogue/sqlite_database.h"
@@ -139,6 +140,52 @@ TEST_F(CatalogueFileTest, ValuesAreStoredInTheirColumnFormats)
                     .arg(installations[i]->fileRowId));
         ASSERT_TRUE(select.step());
         EXPECT_EQ(select.textAt(0), QLatin1String(cases[i].stored));
+    }
+}
+
+// Catalogues written on machines in any zone hold the panel's own clock; they read back and save
+// again unchanged, also in the hours that a local clock skips or repeats.
+TEST_F(CatalogueFileTest, DateTimesReadBackAndSaveAgainUnchangedInAnyTimeZone)
+{
+    const ScopedTimeZone rome("Europe/Rome");
+    const QString stamps[] = {
+        QStringLiteral("2024-03-31T02:30:00.000"), // skipped when the clocks go forward
+        QStringLiteral("2024-10-27T02:30:00.000"), // repeated when they go back
+        QStringLiteral("2024-07-01T12:00:00.001"),
+    };
+    RecordList written;
+    for (std::size_t i = 0; i < std::size(stamps); ++i)
+        written.push_back(newInstallation(schema, {{"_Number", int(i)}}));
+    writeCatalogue(path, schema, written);
+    {
+        SqliteDatabase db(path, SqliteDatabase::OpenMode::ExistingFile);
+        for (std::size_t i = 0; i < std::size(stamps); ++i)
+            db.exec(QStringLiteral("UPDATE \"Sites\" SET \"_Serviced\" = '%1' WHERE row_id = %2")
+                        .arg(stamps[i])
+                        .arg(written[i]->fileRowId));
+    }
+
+    RecordList read = readCatalogue(path, schema);
+    const int serviced = schema.findTable(u"Sites")->fieldIndex(u"_Serviced");
+    ASSERT_EQ(read.size(), std::size(stamps));
+    for (std::size_t i = 0; i < std::size(stamps); ++i) {
+        const QDateTime value = read[i]->values[static_cast<std::size_t>(serviced)].toDateTime();
+        EXPECT_TRUE(value.isValid()) << stamps[i].toStdString();
+        EXPECT_EQ(value.date().toString(Qt::ISODate) + u'T' +
+                      value.time().toString(Qt::ISODateWithMs),
+                  stamps[i]);
+    }
+
+    const QString copy = folder.filePath(QStringLiteral("copy.cds"));
+    for (auto& installation : read)
+        installation->fileRowId = 0;
+    writeCatalogue(copy, schema, read);
+    SqliteDatabase db(copy, SqliteDatabase::OpenMode::ExistingFile);
+    SqliteStatement select(
+        db, QStringLiteral("SELECT \"_Serviced\" FROM \"Sites\" ORDER BY \"_Number\""));
+    for (const QString& stamp : stamps) {
+        ASSERT_TRUE(select.step());
+        EXPECT_EQ(select.textAt(0), stamp);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/record_tree.h"
 
 #include "dataset/change_journal.h"
+#include "dataset/field_value.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -29,17 +30,18 @@ QString awkwardMemo()
 void addAlpha(const Schema& schema, RecordList& installations)
 {
     auto site = newInstallation(
-        schema, {{"_Name", QStringLiteral("Ünï'x")},
-                 {"_Number", INT_MAX},
-                 {"_Armed", false},
-                 {"_Installed", QDate(2024, 2, 29)},
-                 {"_OpensAt", QTime(0, 0)},
-                 {"_Serviced", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999))},
-                 {"_Notes", awkwardMemo()}});
+        schema,
+        {{"_Name", QStringLiteral("Ünï'x")},
+         {"_Number", INT_MAX},
+         {"_Armed", false},
+         {"_Installed", QDate(2024, 2, 29)},
+         {"_OpensAt", QTime(0, 0)},
+         {"_Serviced", FieldValue::zonelessDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999))},
+         {"_Notes", awkwardMemo()}});
     Record& ground = appendRow(schema, *site, "Areas",
                                {{"_AreaNo", 1}, {"_AreaName", QStringLiteral("Ground")}});
     Record& entrance = appendRow(schema, ground, "Zones", {{"_ZoneNo", 1}, {"_Bypassed", true}});
-    const QDateTime fitted(QDate(2021, 6, 1), QTime(8, 15, 0, 1));
+    const QDateTime fitted = FieldValue::zonelessDateTime(QDate(2021, 6, 1), QTime(8, 15, 0, 1));
     for (int copy = 0; copy < 2; ++copy)
         appendRow(schema, entrance, "Devices",
                   {{"_Serial", QStringLiteral("SN-1")},
@@ -68,14 +70,14 @@ void addBeta(const Schema& schema, RecordList& installations)
 
 std::unique_ptr<Record> gamma(const Schema& schema)
 {
-    return newInstallation(schema,
-                           {{"_Name", QString(QLatin1String(""))},
-                            {"_Number", INT_MIN},
-                            {"_Armed", true},
-                            {"_Installed", QDate(1, 1, 1)},
-                            {"_OpensAt", QTime(23, 59, 59, 999)},
-                            {"_Serviced", QDateTime(QDate(2038, 1, 19), QTime(3, 14, 8, 1))},
-                            {"_Notes", QString(QLatin1String(""))}});
+    return newInstallation(schema, {{"_Name", QString(QLatin1String(""))},
+                                    {"_Number", INT_MIN},
+                                    {"_Armed", true},
+                                    {"_Installed", QDate(1, 1, 1)},
+                                    {"_OpensAt", QTime(23, 59, 59, 999)},
+                                    {"_Serviced", FieldValue::zonelessDateTime(QDate(2038, 1, 19),
+                                                                               QTime(3, 14, 8, 1))},
+                                    {"_Notes", QString(QLatin1String(""))}});
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "table_fixture.h"
 
+#include "support/time_zone.h"
+
 #include "dataset/dataset_error.h"
 #include "dataset/table_observer.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,42 @@ TEST(FieldValues, TextIsCutToTheFieldSizeAndNullsReadAsEmptyFalseAndZero)
     EXPECT_FALSE(f.zones.fieldByName(u"_Enable").asBoolean());
     EXPECT_EQ(f.zones.fieldByName(u"_Phone").asInteger(), 0);
     EXPECT_EQ(f.zones.fieldByName(u"_Delay").asInteger(), 30) << "default applied on insert";
+}
+
+// The panel has no time zone: an hour that a local clock skips or repeats is an hour like any
+// other.
+TEST(FieldValues, DateTimesKeepTheClockTheyWereGivenInAnyTimeZone)
+{
+    const test::ScopedTimeZone rome("Europe/Rome");
+    TableFixture f;
+    f.addSite(1, QStringLiteral("s"));
+    f.addZone(1, QStringLiteral("z"));
+    f.addSensor(1, QStringLiteral("s1"));
+    Field& seen = f.sensors.fieldByName(u"_Seen");
+    struct Case
+    {
+        const char* name;
+        QVariant given;
+        QDate date;
+        QString shown;
+    };
+    const QDate spring(2024, 3, 31);
+    const QDate autumn(2024, 10, 27);
+    const Case cases[] = {
+        {"skipped hour", QDateTime(spring, QTime(2, 30)), spring, "31 Mar 2024 02:30:00"},
+        {"repeated hour", QDateTime(autumn, QTime(2, 30)), autumn, "27 Oct 2024 02:30:00"},
+        {"skipped hour typed", QStringLiteral("2024-03-31T02:30:00"), spring,
+         "31 Mar 2024 02:30:00"},
+    };
+    for (const Case& c : cases) {
+        f.sensors.edit();
+        seen.setValue(c.given);
+        f.sensors.post();
+        EXPECT_TRUE(seen.asDateTime().isValid()) << c.name;
+        EXPECT_EQ(seen.asDateTime().date(), c.date) << c.name;
+        EXPECT_EQ(seen.asDateTime().time(), QTime(2, 30)) << c.name;
+        EXPECT_EQ(seen.asString(), c.shown) << c.name;
+    }
 }
 
 TEST(FieldValues, OutOfRangeIntegerIsRefusedWithItsMessageAndKeepsTheOldValue)

@@ -44,6 +44,7 @@ struct SilentMainWindowDialogs : MainWindowDialogs
     bool askWarningYesNo(const QString&) override { return false; }
     CsvExportDialogs csvExport() override { return {}; }
     void showError(const QString&) override {}
+    UnsavedCatalogueChoice askUnsavedCatalogue() override { return UnsavedCatalogueChoice::Stay; }
 };
 
 // The program's link and windows around one installation, against the simulated panel.

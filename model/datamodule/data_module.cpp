@@ -275,11 +275,16 @@ bool TDM::createEmptyCatalogue(const QString& path)
     return true;
 }
 
-void TDM::DataModuleDestroy()
+bool TDM::DataModuleDestroy()
 {
-    // A copy of the program that stays after a failed save keeps the catalogue to itself.
-    if (loaded_ && Save())
-        lock_.reset();
+    if (!loaded_)
+        return true;
+    if (!Save())
+        return false;
+    // Once saved, the catalogue is free for the next copy of the program; a copy that stays
+    // after a failed save keeps it to itself.
+    lock_.reset();
+    return true;
 }
 
 void TDM::endPendingEdits()

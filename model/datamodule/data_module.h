@@ -45,9 +45,10 @@ public:
     // Makes the program's windows, loads the catalogue file or creates it empty, and shows the
     // windows the catalogue calls for.
     StartResult DataModuleCreate();
-    // Saves the catalogue when it was loaded; failures are shown to the user. Once saved, the
-    // catalogue is free for the next copy of the program.
-    void DataModuleDestroy();
+    // Saves the catalogue when it was loaded; failures are shown to the user. False when the
+    // catalogue could not be saved. Once saved, the catalogue is free for the next copy of the
+    // program.
+    bool DataModuleDestroy();
     // Writes every change since the last save in one step. Returns false, after telling the
     // user, when the file could not be written; the file then holds the last save. When the
     // file is no longer at its path, the whole catalogue is written to a new one first.

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kvr {
 namespace {
 
@@ -271,14 +273,54 @@ protected:
 TEST_F(UnwritableSettingsTest, FirstStartIsRefusedWithItsMessageEveryTime)
 {
     logIn(QStringLiteral("wosky"));
-    EXPECT_EQ(prompts.messages, QStringList{SettingsFailure});
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith(SettingsFailure));
+    EXPECT_TRUE(prompts.messages[0].contains(QSettings().fileName()));
     login->OKBtn->click();
     login->Password->setText(QString());
     login->OKBtn->click();
-    EXPECT_EQ(prompts.messages, QStringList(3, SettingsFailure));
+    EXPECT_EQ(prompts.messages, QStringList(3, prompts.messages[0]));
     EXPECT_EQ(dataModulesCreated, 0);
     EXPECT_TRUE(login->isVisible());
     EXPECT_FALSE(QSettings().contains(QStringLiteral("LogIn")));
+}
+
+// A settings file that cannot be read keeps the login refused until the user mends or deletes
+// it, so the message names the file and what is wrong with it.
+TEST_F(LoginWindowTest, UnreadableSettingsNameTheirFileAndWhy)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const QString& path)> spoil;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [](const QString& path) { QDir().mkpath(path); },
+         QStringLiteral("il file non si può leggere o scrivere")},
+        {"not settings",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[[[\n\x01\x02=\n");
+         },
+         QStringLiteral("il file è danneggiato o non contiene impostazioni")},
+    };
+    const QString path = QSettings().fileName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        c.spoil(path);
+        prompts.messages.clear();
+        logIn(QStringLiteral("wosky"));
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(prompts.messages[0].startsWith(SettingsFailure));
+        EXPECT_TRUE(prompts.messages[0].contains(path));
+        EXPECT_TRUE(prompts.messages[0].contains(c.reason));
+        EXPECT_EQ(dataModulesCreated, 0);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <deque>
 #include <memory>
 
 namespace kvr {
@@ -64,7 +66,14 @@ protected:
         commands.showRegistry = record(QStringLiteral("registry"));
         commands.showTraceWindow = record(QStringLiteral("trace"));
         commands.saveCatalogue = record(QStringLiteral("save"));
-        commands.closeCatalogue = record(QStringLiteral("close catalogue"));
+        commands.closeCatalogue = [this] {
+            done << QStringLiteral("close catalogue");
+            if (saves.empty())
+                return true;
+            const bool saved = saves.front();
+            saves.pop_front();
+            return saved;
+        };
         commands.quit = [this](int code) { done << QStringLiteral("quit %1").arg(code); };
         return commands;
     }
@@ -111,6 +120,7 @@ protected:
     LinkState link;
     AnsweringDialogs dialogs;
     QStringList done;
+    std::deque<bool> saves; // what each save at the close does; true once they run out
     std::unique_ptr<TForm6> window_;
 };
 
@@ -557,23 +567,49 @@ TEST_F(MainWindowTest, BoundsOffEveryScreenAreMovedOntoOne)
     EXPECT_EQ(window().size(), QSize(400, 300));
 }
 
-TEST(WindowBounds, OnlyBoundsOffEveryScreenMove)
+TEST_F(MainWindowTest, HugeBoundsInTheSettingsAreClampedToTheScreenAndSavedSo)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QVariant huge[] = {100000, INT_MAX, QStringLiteral("99999999999")};
+    for (const QVariant& value : huge) {
+        SCOPED_TRACE(value.toString().toStdString());
+        window_.reset();
+        QSettings settings;
+        for (const char* key : {"Top", "Left", "Height", "Width"})
+            settings.setValue(key, value);
+        EXPECT_EQ(window().geometry(), screen);
+        action(7).trigger();
+        EXPECT_EQ(settings.value("Width").toInt(), screen.width());
+        EXPECT_EQ(settings.value("Height").toInt(), screen.height());
+    }
+}
+
+TEST(WindowBounds, AreClampedToTheScreenTheyAreOn)
 {
     const QList<QRect> screens{QRect(0, 0, 1000, 800), QRect(1000, 0, 1000, 800)};
     struct Case
     {
-        QRect bounds;
+        StoredBounds bounds;
         QRect expected;
     };
     const Case cases[] = {
-        {QRect(10, 10, 300, 200), QRect(10, 10, 300, 200)},
-        {QRect(1500, 100, 300, 200), QRect(1500, 100, 300, 200)},   // second screen
-        {QRect(-250, -150, 300, 200), QRect(-250, -150, 300, 200)}, // partly on
-        {QRect(2100, 100, 300, 200), QRect(0, 0, 300, 200)},
-        {QRect(-5000, -5000, 3000, 2000), QRect(0, 0, 1000, 800)},
+        {{10, 10, 300, 200}, QRect(10, 10, 300, 200)},
+        {{1500, 100, 300, 200}, QRect(1500, 100, 300, 200)}, // second screen
+        {{-250, -150, 300, 200}, QRect(0, 0, 300, 200)},     // partly on
+        {{900, 10, 300, 200}, QRect(700, 10, 300, 200)},     // corner on the first
+        {{-200, 10, 1500, 200}, QRect(0, 10, 1000, 200)},    // corner on none, most on the first
+        {{1500, -100, 300, 200}, QRect(1500, 0, 300, 200)},  // corner on none, most on the second
+        {{2100, 100, 300, 200}, QRect(700, 100, 300, 200)},  // on none: the first
+        {{-5000, -5000, 3000, 2000}, QRect(0, 0, 1000, 800)},
+        {{10, 10, 100000, 100000}, QRect(0, 0, 1000, 800)},
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, QRect(0, 0, 1000, 800)},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, QRect(0, 0, 1000, 800)},
+        {{1200, 300, 0, -5}, QRect(1200, 300, 1, 1)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(boundsOnScreens(c.bounds, screens), c.expected) << c.bounds.x();
+        EXPECT_EQ(boundsOnScreens(c.bounds, screens), c.expected)
+            << c.bounds.left << "," << c.bounds.top << " " << c.bounds.width << "x"
+            << c.bounds.height;
 }
 
 TEST_F(MainWindowTest, ClosingKeepsTheBoundsSavesAndEndsWithoutAQuestion)
@@ -589,6 +625,45 @@ TEST_F(MainWindowTest, ClosingKeepsTheBoundsSavesAndEndsWithoutAQuestion)
     EXPECT_EQ(settings.value("Left").toInt(), window().x());
     EXPECT_EQ(settings.value("Height").toInt(), 560);
     EXPECT_EQ(settings.value("Width").toInt(), 760);
+}
+
+// Edits are never lost at the close without the user's word: a failed save asks whether to try
+// again, quit without saving or stay in the program.
+TEST_F(MainWindowTest, AFailedSaveAtTheCloseLetsTheUserRetryQuitOrStay)
+{
+    using Choice = UnsavedCatalogueChoice;
+    const QString close = QStringLiteral("close catalogue");
+    const QString quit = QStringLiteral("quit 0");
+    struct Case
+    {
+        const char* name;
+        std::deque<bool> saves;
+        std::deque<Choice> answers;
+        QStringList done;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"retry until saved",
+         {false, false, true},
+         {Choice::Retry, Choice::Retry},
+         {close, close, close, quit},
+         false},
+        {"quit without saving", {false}, {Choice::QuitWithoutSaving}, {close, quit}, false},
+        {"stay", {false}, {Choice::Stay}, {close}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window_.reset();
+        done.clear();
+        saves = c.saves;
+        dialogs.unsavedAnswers = c.answers;
+        dialogs.unsavedQuestions = 0;
+        window().show();
+        action(7).trigger();
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(dialogs.unsavedQuestions, int(c.answers.size()));
+        EXPECT_EQ(window().isVisible(), c.stays);
+    }
 }
 
 TEST_F(MainWindowTest, LinkSetsActionImagesAndPanelImages)

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -68,6 +71,27 @@ protected:
             ASSERT_NE(box, nullptr);
             boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
             box->button(button)->click();
+        });
+    }
+
+    // Presses the buttons captioned `captions` on the boxes that come up next, one per box.
+    void answerBoxesInTurn(QStringList captions)
+    {
+        QTimer::singleShot(10, &boxAnswerer, [this, captions]() mutable {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                answerBoxesInTurn(captions);
+                return;
+            }
+            boxes.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+            const QString caption = captions.takeFirst();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove(u'&') == caption) {
+                    button->click();
+                    break;
+                }
+            if (!captions.isEmpty())
+                answerBoxesInTurn(captions);
         });
     }
 
@@ -234,6 +258,45 @@ TEST_F(RegistryProgramTest, AnEmptyCatalogueTellsThereIsNothingToDeleteAndAsksBe
     EXPECT_EQ(boxes.at(1).icon, QMessageBox::NoIcon);
     EXPECT_TRUE(registry->isVisible());
     EXPECT_TRUE(quitCodes.isEmpty());
+}
+
+// A close while the catalogue cannot be saved keeps the program and its edits until the user
+// chooses to quit without saving.
+TEST_F(RegistryProgramTest, ClosingWhileTheSaveFailsLetsTheUserStayAndSaveLater)
+{
+    dm.AddDataSet(Tarn);
+    ASSERT_TRUE(dm.Save());
+    dm.CDSet_Kelvaro.edit();
+    dm.CDSet_Kelvaro.fieldByName(u"_NomeCliente").setValue(QStringLiteral("Rossi"));
+    dm.CDSet_Kelvaro.post();
+
+    // Another program holding the file locked makes the save fail.
+    const QString path = dm.cataloguePath();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    answerBoxesInTurn({QStringLiteral("OK"), QStringLiteral("Resta nel programma")});
+    main().close();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(quitCodes.isEmpty());
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Il catalogo non è stato salvato: uscendo ora le "
+                                            "modifiche andranno perse."));
+
+    main().close();
+    EXPECT_EQ(quitCodes, QList<int>{0});
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT \"_NomeCliente\" FROM \"CDSet_Kelvaro\"", -1,
+                                 &select, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(select), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), "Rossi");
+    sqlite3_finalize(select);
+    sqlite3_close(other);
 }
 
 } // namespace

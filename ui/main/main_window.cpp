@@ -343,7 +343,16 @@ void TForm6::closeEvent(QCloseEvent* event)
         QSettings settings;
         saveWindowBounds(*this, settings);
     }
-    call(commands_.closeCatalogue);
+    // Unsaved edits are only given up when the user says so.
+    while (commands_.closeCatalogue && !commands_.closeCatalogue()) {
+        const UnsavedCatalogueChoice choice = dialogs_.askUnsavedCatalogue();
+        if (choice == UnsavedCatalogueChoice::Stay) {
+            event->ignore();
+            return;
+        }
+        if (choice == UnsavedCatalogueChoice::QuitWithoutSaving)
+            break;
+    }
     event->accept();
     if (commands_.quit)
         commands_.quit(0);

@@ -13,7 +13,8 @@ struct MainWindowCommands
     std::function<void()> showRegistry;
     std::function<void()> showTraceWindow;
     std::function<void()> saveCatalogue;    // the Save command
-    std::function<void()> closeCatalogue;   // at close: ends the data module, which saves
+    std::function<bool()> closeCatalogue;   // at close: ends the data module, which saves;
+                                            // false when the save failed
     std::function<void(int exitCode)> quit; // ends the process
 };
 

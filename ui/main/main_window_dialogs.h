@@ -10,6 +10,14 @@ class QWidget;
 
 namespace kvr {
 
+// What to do when the catalogue could not be saved at the close.
+enum class UnsavedCatalogueChoice
+{
+    Retry,
+    QuitWithoutSaving,
+    Stay
+};
+
 // The boxes the main window shows, so that tests can answer them.
 class MainWindowDialogs
 {
@@ -22,6 +30,8 @@ public:
     virtual CsvExportDialogs csvExport() = 0;
     // A value or a row the catalogue refused, with the reason.
     virtual void showError(const QString& text) = 0;
+    // Asked at the close after the catalogue could not be saved.
+    virtual UnsavedCatalogueChoice askUnsavedCatalogue() = 0;
 };
 
 // The boxes on screen, over the window `parent` gives, which may be made after them.
@@ -33,6 +43,7 @@ public:
     bool askWarningYesNo(const QString& text) override;
     CsvExportDialogs csvExport() override { return standardCsvExportDialogs(); }
     void showError(const QString& text) override;
+    UnsavedCatalogueChoice askUnsavedCatalogue() override;
 
 private:
     std::function<QWidget*()> parent_;

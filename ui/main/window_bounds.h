@@ -17,12 +17,22 @@ inline const QString Height = QStringLiteral("Height");
 inline const QString Width = QStringLiteral("Width");
 } // namespace WindowBoundsKey
 
-// `bounds` as they are when some part of them lies on one of `screens`; otherwise moved to the
-// top left corner of the first screen and made no larger than it.
-QRect boundsOnScreens(const QRect& bounds, const QList<QRect>& screens);
+// A position and size as the settings may hold them: any int, too large for a QRect to add up.
+struct StoredBounds
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// `bounds` moved and shrunk to lie wholly on the screen they are on: the one that holds their top
+// left corner, else the one that holds most of them, else the first. `screens` holds at least
+// one screen.
+QRect boundsOnScreens(const StoredBounds& bounds, const QList<QRect>& screens);
 
 // Gives the window the values `Top`, `Left`, `Height` and `Width` of the settings that are
-// there, then moves it onto a screen when it would show on none.
+// there, kept on the screen they are on. Without a screen the window stays as it is.
 void restoreWindowBounds(QWidget& window, const QSettings& settings);
 // Writes the window's `Top`, `Left`, `Height` and `Width`.
 void saveWindowBounds(const QWidget& window, QSettings& settings);

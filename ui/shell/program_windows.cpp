@@ -57,7 +57,7 @@ void ProgramWindows::createMainWindow()
     commands.showRegistry = [this] { showRegistryWindow(); };
     commands.showTraceWindow = [this] { trace_->show(); };
     commands.saveCatalogue = [this] { dm_->Save(); };
-    commands.closeCatalogue = [this] { dm_->DataModuleDestroy(); };
+    commands.closeCatalogue = [this] { return dm_->DataModuleDestroy(); };
     commands.quit = quit_;
     main_ = std::make_unique<TForm6>(linkState_, std::move(commands), mainDialogs_);
     main_->setEventLogSource(dm_->dataSource(u"DataSource_Log"));

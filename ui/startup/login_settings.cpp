@@ -4,6 +4,7 @@
 
 #include "main/window_bounds.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace kvr {
@@ -27,6 +28,25 @@ bool commitOrUndo(QSettings& settings, const QHash<QString, QVariant>& before)
 }
 
 } // namespace
+
+QString settingsFailureText(const QSettings& settings)
+{
+    QString reason;
+    switch (settings.status()) {
+    case QSettings::AccessError:
+        reason = QStringLiteral("il file non si può leggere o scrivere");
+        break;
+    case QSettings::FormatError:
+        reason = QStringLiteral("il file è danneggiato o non contiene impostazioni");
+        break;
+    case QSettings::NoError:
+        reason = QStringLiteral("il file non si può scrivere");
+        break;
+    }
+    return QStringLiteral("Impossibile accedere nel registro di configurazione\n\n%1\n%2.\n"
+                          "Correggere o eliminare il file, poi riprovare.")
+        .arg(QDir::toNativeSeparators(settings.fileName()), reason);
+}
 
 QString firstRunPassword(const QSettings& settings)
 {

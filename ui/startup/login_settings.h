@@ -21,6 +21,9 @@ int eighthRoundedHalfToEven(int n);
 // settings cannot be written.
 bool writeFirstRunValues(QSettings& settings, const QRect& virtualDesktop);
 
+// The message for settings that cannot be read or written, naming their file and why.
+QString settingsFailureText(const QSettings& settings);
+
 // Replaces the stored login password. False, with the old one kept, when the settings cannot be
 // written.
 bool storeLoginPassword(QSettings& settings, const QString& password);

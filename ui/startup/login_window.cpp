@@ -19,13 +19,6 @@
 
 namespace kvr {
 
-namespace {
-
-const QString SettingsFailure =
-    QStringLiteral("Impossibile accedere nel registro di configurazione");
-
-} // namespace
-
 TPW::TPW(StartupPrompts& prompts, std::function<bool()> createDataModule,
          std::function<void()> endProgram, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -115,7 +108,7 @@ bool TPW::passwordAccepted()
     // No stored password means a first start, never an empty password.
     if (!settings.contains(LogInKey) &&
         !writeFirstRunValues(settings, QGuiApplication::primaryScreen()->virtualGeometry())) {
-        prompts_.showMessage(this, SettingsFailure);
+        prompts_.showMessage(this, settingsFailureText(settings));
         return false;
     }
     if (!loginPasswordMatches(Password->text(), settings.value(LogInKey).toString())) {
@@ -136,7 +129,7 @@ void TPW::changePasswordIfAsked()
         return;
     QSettings settings;
     if (!storeLoginPassword(settings, *answer))
-        prompts_.showMessage(this, SettingsFailure);
+        prompts_.showMessage(this, settingsFailureText(settings));
 }
 
 void TPW::leave()

@@ -374,6 +374,27 @@ TEST_F(FieldControlsTest, MemoShowsStoredLineBreaksAndLeavesThemAlone)
     EXPECT_EQ(dm.CDSet_Kelvaro.state(), Table::State::Browse);
 }
 
+// A note of one very long line used to keep the window busy for minutes while the memo looked
+// for word boundaries along it; such a line is broken anywhere, and the note is kept whole.
+TEST_F(FieldControlsTest, MemoBreaksAVeryLongLineAnywhereAndKeepsTheNoteWhole)
+{
+    Field& note = dm.CDSet_Kelvaro.fieldByName(u"_Nota");
+    const QString longNote = QString(20000, u'x') + QStringLiteral("\nfine");
+    setByCode(note, longNote);
+    FieldMemo memo(source("DataSource_Vantor"), QStringLiteral("_Nota"));
+    memo.resize(300, 150);
+    memo.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(memo.toPlainText(), longNote);
+    leave(memo);
+    EXPECT_EQ(note.asString(), longNote);
+
+    setByCode(note, QStringLiteral("Chiamare prima di passare"));
+    EXPECT_EQ(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST_F(FieldControlsTest, CheckBoxWritesOnClickAndFollowsTheTable)
 {
     FieldCheckBox box(source("DataSource_ParVari"), QStringLiteral("_VisualizzaZone"));

@@ -5,8 +5,26 @@
 #include "dataset/field.h"
 
 #include <QFocusEvent>
+#include <QStringTokenizer>
+#include <QTextOption>
 
 namespace kvr {
+
+namespace {
+
+// Looking for a word boundary across one very long line costs time that grows with the square
+// of its length; past this many characters a line is broken anywhere, which stays linear.
+constexpr qsizetype longLine = 2000;
+
+bool hasLongLine(const QString& text)
+{
+    for (const QStringView line : QStringTokenizer(text, u'\n'))
+        if (line.size() > longLine)
+            return true;
+    return false;
+}
+
+} // namespace
 
 FieldMemo::FieldMemo(DataSource& source, const QString& fieldName, QWidget* parent)
     : QPlainTextEdit(parent), binding_(new FieldBinding(source, fieldName, this))
@@ -25,7 +43,10 @@ void FieldMemo::showValue()
 {
     const bool hasRow = binding_->hasRow();
     setReadOnly(!hasRow);
-    setPlainText(hasRow ? field().asString() : QString());
+    const QString text = hasRow ? field().asString() : QString();
+    setWordWrapMode(hasLongLine(text) ? QTextOption::WrapAnywhere
+                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setPlainText(text);
     document()->setModified(false);
 }
 

@@ -1,6 +1,6 @@
 #include "program_application.h"
 
-#include "dataset/dataset_error.h"
+#include "errors/error.h"
 #include "settings/program_identity.h"
 #include "texts/main_window_texts.h"
 
@@ -36,7 +36,7 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event)
     noteMessageBox(receiver, *event);
     try {
         return QApplication::notify(receiver, event);
-    } catch (const DatasetError& error) {
+    } catch (const Error& error) {
         QMessageBox::critical(activeWindow(), mainWindowTexts().windowCaption, error.message());
         return false;
     }

@@ -179,7 +179,8 @@ QDateTime zonelessDateTime(const QDate& date, const QTime& time)
 
 QString zonelessTimeFormat(const QLocale& locale)
 {
-    // "t" outside quotes names the machine's zone, which a catalogue time never had.
+    // "t" outside quotes names the machine's zone, which a catalogue time never had; the blanks
+    // around it go with it.
     const QString format = locale.timeFormat(QLocale::LongFormat);
     QString kept;
     bool quoted = false;
@@ -189,7 +190,7 @@ QString zonelessTimeFormat(const QLocale& locale)
         if (quoted || c != u't')
             kept += c;
     }
-    return kept.trimmed();
+    return kept.simplified();
 }
 
 QString dateTimeText(const QLocale& locale, const QDateTime& stamp)

@@ -7,27 +7,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace kvr;
 
 namespace {
 
 void EventLogRead(benchmark::State& state)
 {
-    const int timeoutMs = static_cast<int>(state.range(0));
-    double measuredMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        test::LinkRig rig(3, timeoutMs);
-        rig.panel.setBlockSize(50, bench::LogBlockBytes);
-        rig.panel.setPartImage(50, bench::fullEventLog());
-        rig.panel.setLineSpeed(bench::LogBaud);
-        state.ResumeTiming();
-
-        measuredMs = bench::readEventLogMs(rig.engine);
-        if (rig.dm.CDSet_Log.recordCount() != bench::LogBlocks * 7)
-            state.SkipWithError("the log was not read whole");
-    }
-    bench::reportAgainstFloor(state, measuredMs, timeoutMs);
+    bench::measureEventLogRead(state, [](int timeoutMs) {
+        auto rig = std::make_unique<test::LinkRig>(3, timeoutMs);
+        rig->panel.setBlockSize(50, bench::LogBlockBytes);
+        rig->panel.setPartImage(50, bench::fullEventLog());
+        rig->panel.setLineSpeed(bench::LogBaud);
+        return rig;
+    });
 }
 
 } // namespace

@@ -2,9 +2,7 @@
 
 #include <QByteArray>
 
-namespace benchmark {
-class State;
-}
+#include <benchmark/benchmark.h>
 
 namespace kvr {
 class TransferEngine;
@@ -28,5 +26,24 @@ double readEventLogMs(TransferEngine& engine);
 
 // The measured time, the floor and how far above the floor the read came, as counters.
 void reportAgainstFloor(benchmark::State& state, double measuredMs, int timeoutMs);
+
+// Reads the whole log in every iteration from a program that `make(timeoutMs)` builds afresh,
+// untimed; the program has the `engine` that reads and the `dm` it reads into.
+template <typename MakeProgram>
+void measureEventLogRead(benchmark::State& state, MakeProgram make)
+{
+    const int timeoutMs = static_cast<int>(state.range(0));
+    double measuredMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto program = make(timeoutMs);
+        state.ResumeTiming();
+
+        measuredMs = readEventLogMs(program->engine);
+        if (program->dm.CDSet_Log.recordCount() != LogBlocks * 7)
+            state.SkipWithError("the log was not read whole");
+    }
+    reportAgainstFloor(state, measuredMs, timeoutMs);
+}
 
 } // namespace kvr::bench

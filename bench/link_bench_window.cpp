@@ -32,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace kvr;
 
 namespace {
@@ -103,18 +105,8 @@ struct WindowedLink
 
 void EventLogReadWithWindow(benchmark::State& state)
 {
-    const int timeoutMs = static_cast<int>(state.range(0));
-    double measuredMs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        WindowedLink program(timeoutMs);
-        state.ResumeTiming();
-
-        measuredMs = bench::readEventLogMs(program.engine);
-        if (program.dm.CDSet_Log.recordCount() != bench::LogBlocks * 7)
-            state.SkipWithError("the log was not read whole");
-    }
-    bench::reportAgainstFloor(state, measuredMs, timeoutMs);
+    bench::measureEventLogRead(
+        state, [](int timeoutMs) { return std::make_unique<WindowedLink>(timeoutMs); });
 }
 
 } // namespace

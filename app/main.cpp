@@ -1,6 +1,8 @@
+#include "datamodule/catalogue_read_ahead.h"
 #include "datamodule/data_module.h"
 #include "errorlog/error_log.h"
 #include "errors/error.h"
+#include "schema/catalogue_schema.h"
 #include "shell/program_application.h"
 #include "shell/program_windows.h"
 #include "startup/about_box.h"
@@ -25,12 +27,15 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString programFolder = QApplication::applicationDirPath();
+    // The installations are read while the splash and the login are up.
+    kvr::CatalogueReadAhead readAhead(kvr::TDM::cataloguePathIn(programFolder),
+                                      kvr::catalogueSchema());
     kvr::ProgramWindows windows([](int exitCode) { QApplication::exit(exitCode); });
     std::unique_ptr<kvr::TDM> dataModule;
 
     const auto createDataModule = [&]() -> bool {
         try {
-            dataModule = std::make_unique<kvr::TDM>(windows, programFolder);
+            dataModule = std::make_unique<kvr::TDM>(windows, programFolder, &readAhead);
             windows.attach(*dataModule);
             if (dataModule->DataModuleCreate() == kvr::TDM::StartResult::Ready)
                 return true;

@@ -1,24 +1,33 @@
 // From the login's OK to the registry window shown: the password check at the program's cost,
 // the data module with every window of the program, over catalogues of 1,000 and 10,000
-// installations, offscreen, once in a new process as a user meets it.
+// installations, offscreen, once in a new process as a user meets it. As in the program, the
+// catalogue is read from the start on, and OK is pressed at the earliest moment a user can: as
+// soon as the splash has made way for the login.
 
 #include "first_run.h"
 #include "synthetic_catalogue.h"
 
+#include "datamodule/catalogue_read_ahead.h"
 #include "datamodule/data_module.h"
+#include "schema/catalogue_schema.h"
 #include "settings/program_identity.h"
 #include "shell/program_windows.h"
+#include "startup/about_box.h"
 #include "startup/login_password.h"
 #include "startup/login_settings.h"
 #include "startup/login_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -45,20 +54,26 @@ QString catalogueFolder(const benchmark::State& state)
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
         QSettings().setValue(LogInKey, hashLoginPassword(QStringLiteral("wosky")));
 
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        CatalogueReadAhead readAhead(TDM::cataloguePathIn(folder), catalogueSchema());
         ProgramWindows windows([](int) {});
         std::unique_ptr<TDM> dm;
         bool ready = false;
         auto* login = new TPW(
             windows.prompts(),
             [&] {
-                dm = std::make_unique<TDM>(windows, folder);
+                dm = std::make_unique<TDM>(windows, folder, &readAhead);
                 windows.attach(*dm);
                 ready = dm->DataModuleCreate() == TDM::StartResult::Ready;
                 return ready;
             },
             [] {});
         login->Password->setText(QStringLiteral("wosky"));
-        QApplication::processEvents(); // the login as the user sees it
+        QEventLoop userTakesTheLogin;
+        QTimer::singleShot(std::max<qint64>(TAboutBox::shownMs - sinceStart.elapsed(), 0),
+                           &userTakesTheLogin, &QEventLoop::quit);
+        userTakesTheLogin.exec();
 
         clock.restart();
         login->OKBtnClick();

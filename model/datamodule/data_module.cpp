@@ -3,6 +3,7 @@
 #include "catalogue/background_check.h"
 #include "catalogue/catalogue_busy_error.h"
 #include "catalogue/catalogue_lock.h"
+#include "catalogue_read_ahead.h"
 #include "data_module_host.h"
 #include "dataset/data_source.h"
 #include "dataset/dataset_error.h"
@@ -93,8 +94,8 @@ QHash<QString, Table*> indexByName(const std::vector<std::unique_ptr<Table>>& ta
 
 } // namespace
 
-TDM::TDM(DataModuleHost& host, const QString& programFolder)
-    : host_(host), programFolder_(programFolder), tables_(makeTables(journal_)),
+TDM::TDM(DataModuleHost& host, const QString& programFolder, CatalogueReadAhead* readAhead)
+    : host_(host), programFolder_(programFolder), readAhead_(readAhead), tables_(makeTables(journal_)),
       tablesByName_(indexByName(tables_)), CDSet_Kelvaro(table(u"CDSet_Kelvaro")),
       CDSet_Ingressi(table(u"CDSet_Ingressi")), CDSet_Uscite(table(u"CDSet_Uscite")),
       CDSet_InLink(table(u"CDSet_InLink")), CDSet_UserLink(table(u"CDSet_UserLink")),
@@ -151,7 +152,12 @@ QString TDM::cataloguePath() const
 {
     if (file_ && !file_->path().isEmpty())
         return file_->path();
-    return QDir(programFolder_).filePath(catalogueFileName());
+    return cataloguePathIn(programFolder_);
+}
+
+QString TDM::cataloguePathIn(const QString& programFolder)
+{
+    return QDir(programFolder).filePath(catalogueFileName());
 }
 
 Table& TDM::table(QStringView name)
@@ -194,28 +200,24 @@ TDM::StartResult TDM::DataModuleCreate()
 {
     host_.createMainWindow();
     const QString path = cataloguePath();
-    auto lock = std::make_unique<CatalogueLock>(path);
-    if (!lock->tryLock()) {
-        host_.showMessage(kCatalogueInUse.arg(shown(path)));
-        return StartResult::CatalogueInUse;
+    CatalogueReadAhead::Result readAhead = readAhead_ != nullptr && readAhead_->path() == path
+                                               ? readAhead_->take()
+                                               : CatalogueReadAhead::Result{};
+    std::unique_ptr<CatalogueLock> lock = std::move(readAhead.lock);
+    if (!lock) {
+        lock = std::make_unique<CatalogueLock>(path);
+        if (!lock->tryLock()) {
+            host_.showMessage(kCatalogueInUse.arg(shown(path)));
+            return StartResult::CatalogueInUse;
+        }
     }
     lock_ = std::move(lock);
 
-    if (QFileInfo::exists(path) || !createEmptyCatalogue(path)) {
-        try {
-            file_.emplace(catalogueSchema());
-            file_->open(path);
-        } catch (const CatalogueError& error) {
-            return refuseCatalogue(error, QStringLiteral("CDSet_Kelvaro FileExists"));
-        }
-    }
-
-    if (file_) {
-        try {
-            CDSet_Kelvaro.ownRows() = file_->readInstallations();
-        } catch (const CatalogueError& error) {
-            return refuseCatalogue(error, QStringLiteral("CDSet_Kelvaro  Open"));
-        }
+    if (readAhead.file) {
+        file_.emplace(std::move(*readAhead.file));
+        CDSet_Kelvaro.ownRows() = std::move(readAhead.installations);
+    } else if (const auto refused = openCatalogue(path)) {
+        return *refused;
     }
     // An installation that cannot be read leaves the others usable; it is reported once the
     // windows stand.
@@ -243,6 +245,28 @@ TDM::StartResult TDM::DataModuleCreate()
             file_->path(), catalogueSchema(),
             [this](const CheckOutcome& outcome) { catalogueChecked(outcome); });
     return StartResult::Ready;
+}
+
+// Opens the catalogue at the path, or creates it empty when there is none, and reads its
+// installations; the result is given only when the catalogue is refused.
+std::optional<TDM::StartResult> TDM::openCatalogue(const QString& path)
+{
+    if (QFileInfo::exists(path) || !createEmptyCatalogue(path)) {
+        try {
+            file_.emplace(catalogueSchema());
+            file_->open(path);
+        } catch (const CatalogueError& error) {
+            return refuseCatalogue(error, QStringLiteral("CDSet_Kelvaro FileExists"));
+        }
+    }
+    if (file_) {
+        try {
+            CDSet_Kelvaro.ownRows() = file_->readInstallations();
+        } catch (const CatalogueError& error) {
+            return refuseCatalogue(error, QStringLiteral("CDSet_Kelvaro  Open"));
+        }
+    }
+    return std::nullopt;
 }
 
 // A file that another program keeps locked is in use, not unusable.

@@ -19,6 +19,7 @@ namespace kvr {
 class BackgroundCheck;
 class CatalogueError;
 class CatalogueLock;
+class CatalogueReadAhead;
 struct CheckOutcome;
 class DataModuleHost;
 class DataSource;
@@ -37,7 +38,10 @@ public:
         CatalogueInUse     // shown; another program holds the file, which must stay untouched
     };
 
-    TDM(DataModuleHost& host, const QString& programFolder);
+    // A read-ahead of the catalogue in the program's folder, when given, must outlive the call
+    // to DataModuleCreate, which takes what it read.
+    TDM(DataModuleHost& host, const QString& programFolder,
+        CatalogueReadAhead* readAhead = nullptr);
     ~TDM();
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
@@ -65,6 +69,7 @@ public:
     // Where the catalogue is kept: beside the program, unless a save had to write it elsewhere.
     QString cataloguePath() const;
     static QString catalogueFileName() { return QStringLiteral("Q9ZKelvaro.cds"); }
+    static QString cataloguePathIn(const QString& programFolder);
     const QString& programFolder() const { return programFolder_; }
 
     const Schema& schema() const;
@@ -100,6 +105,7 @@ private:
     // when its rows cannot be read.
     void readNestedRows(Record& installation);
     bool createEmptyCatalogue(const QString& path);
+    std::optional<StartResult> openCatalogue(const QString& path);
     StartResult refuseCatalogue(const CatalogueError& error, const QString& context);
     QString rewriteCatalogue(); // throws CatalogueError
     // Rebuilds the indexes found damaged, keeps the installations whose rows are damaged from
@@ -112,6 +118,7 @@ private:
 
     DataModuleHost& host_;
     QString programFolder_;
+    CatalogueReadAhead* readAhead_;
     ChangeJournal journal_;
     std::vector<std::unique_ptr<Table>> tables_;
     QHash<QString, Table*> tablesByName_;

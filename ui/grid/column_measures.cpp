@@ -1,6 +1,7 @@
 #include "column_measures.h"
 
 #include "grid_fields.h"
+#include "widest_text.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
@@ -109,14 +110,11 @@ int ColumnMeasures::widestText(int firstRow, int lastRow, int modelColumn)
     // The row under the mouse is drawn in bold in the columns that can be edited.
     QFont font = grid_.font();
     font.setBold(!isModelColumnReadOnly(grid_, modelColumn));
-    const QFontMetrics metrics(font);
-    int widest = 0;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        const QString text =
-            model_->data(model_->index(row, modelColumn), Qt::DisplayRole).toString();
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    }
+    WidestText texts(font);
+    for (int row = firstRow; row <= lastRow; ++row)
+        texts.add(model_->data(model_->index(row, modelColumn), Qt::DisplayRole).toString());
     measuredCells_ += std::max(lastRow - firstRow + 1, 0);
+    const int widest = texts.width();
     if (widest == 0)
         return 0;
     const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;

@@ -85,7 +85,7 @@ TAboutBox::TAboutBox(std::function<void()> createLogin, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1500);
+    Timer2->setInterval(shownMs);
     connect(Timer2, &QTimer::timeout, this, &TAboutBox::Timer2Timer);
     Timer2->start();
 

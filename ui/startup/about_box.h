@@ -19,6 +19,9 @@ public:
     // `createLogin` runs once, when the fade has ended and the splash has hidden itself.
     explicit TAboutBox(std::function<void()> createLogin, QWidget* parent = nullptr);
 
+    // How long the splash stays before it fades: the login never comes sooner after the start.
+    static constexpr int shownMs = 1500;
+
     int fadeAlpha() const { return FadeAlpha; }
 
     void FormPaint();

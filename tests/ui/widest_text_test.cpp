@@ -1,0 +1,82 @@
+#include "grid/widest_text.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace kvr;
+
+namespace {
+
+int widestLaidOut(const QFont& font, const QStringList& texts)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// Many short and long texts in which the widest is not the longest, and texts outside the
+// cached characters.
+QStringList manyTexts()
+{
+    QStringList texts;
+    for (int i = 0; i < 5000; ++i)
+        texts << QStringLiteral("Cliente %1").arg(i);
+    texts << QString(40, u'i') << QStringLiteral("WWWWWWWWWWWWWWWW") << QString(38, u'l');
+    for (int i = 0; i < 200; ++i)
+        texts << QStringLiteral("AVAVAVAVAV %1").arg(i);
+    return texts;
+}
+
+} // namespace
+
+// A few texts are all laid out: the result is exact.
+TEST(WidestTextTest, FindsTheWidthOfTheWidestOfAFewTextsAsLaidOut)
+{
+    const struct
+    {
+        const char* name;
+        QStringList texts;
+    } cases[] = {
+        {"none", {}},
+        {"only empty texts", {QString(), QString()}},
+        {"narrow letters longer than wide ones", {QString(30, u'i'), QStringLiteral("MMMMMMMMMM")}},
+        {"accents and kerned pairs", {QStringLiteral("Àèìòù ÄÖÜ"), QStringLiteral("AVAVAVAVAVTo")}},
+        {"characters beyond Latin-1", {QStringLiteral("ab"), QStringLiteral("€€€€ ★★ Ωλ")}},
+    };
+    for (const bool bold : {false, true}) {
+        QFont font = QApplication::font();
+        font.setBold(bold);
+        for (const auto& testCase : cases) {
+            WidestText widest(font);
+            for (const QString& text : testCase.texts)
+                widest.add(text);
+            EXPECT_EQ(widest.width(), widestLaidOut(font, testCase.texts))
+                << testCase.name << (bold ? " (bold)" : "");
+        }
+    }
+}
+
+// Over thousands of texts, whichever comes first and wherever the widest is, the result is never
+// narrower than the widest text, so no text is ever cut, and hardly wider.
+TEST(WidestTextTest, NeverCutsTheWidestOfThousandsOfTexts)
+{
+    QStringList texts = manyTexts();
+    for (const bool reversed : {false, true}) {
+        if (reversed)
+            std::reverse(texts.begin(), texts.end());
+        WidestText widest(QApplication::font());
+        for (const QString& text : texts)
+            widest.add(text);
+        const int exact = widestLaidOut(QApplication::font(), texts);
+        EXPECT_GE(widest.width(), exact) << (reversed ? "reversed" : "in order");
+        EXPECT_LE(widest.width(), exact * 11 / 10) << (reversed ? "reversed" : "in order");
+    }
+}

@@ -1,6 +1,6 @@
 # Warnings for our own targets and the sanitizer build used by the test suite.
 add_compile_options(-Wall -Wextra -Wpedantic)
-if(CMAKE_UNITY_BUILD)
+if(KVR_UNITY_BUILD)
     # A batch includes its sources like headers, so GCC takes a test fixture in a source's
     # anonymous namespace for a header's type that leaks it.
     add_compile_options(-Wno-subobject-linkage)

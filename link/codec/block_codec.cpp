@@ -9,12 +9,30 @@
 #include "protocol/panel_exchange.h"
 #include "protocol/panel_parts.h"
 
+#include <exception>
+
 namespace kvr {
 
-BlockCodec::BlockCodec(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window,
-                       StatusDisplay& display, PartLayouts layouts)
-    : dm_(dm), exchange_(exchange), state_(state), window_(window), display_(display),
-      layouts_(std::move(layouts))
+namespace {
+
+// "Part 51 (Configuration: Network Parameters part)": the number, and the caption the
+// progress list shows without its closing colon.
+QString partName(int part)
+{
+    QString caption = PartCaptions(part).trimmed();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    const QString number = QStringLiteral("Part %1").arg(part);
+    return caption.isEmpty() ? number : number + QStringLiteral(" (") + caption + u')';
+}
+
+} // namespace
+
+BlockCodec::BlockCodec(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state,
+                       LinkWindow& window, StatusDisplay& display, PartLayouts layouts,
+                       const MainWindowValues& mainWindow)
+    : context_{tables, mainWindow}, exchange_(exchange), state_(state), window_(window),
+      display_(display), layouts_(std::move(layouts))
 {}
 
 int BlockCodec::TransferPart(int part, int block, int direction)
@@ -22,11 +40,20 @@ int BlockCodec::TransferPart(int part, int block, int direction)
     exchange_.flush();
     if (part < 0 || part > PanelParts::Last)
         return ExchangeResult::Done;
+    try {
+        return transferCase(part, block, direction);
+    } catch (const std::exception& error) {
+        throw CodecError(partName(part) + QStringLiteral(": ") + errorText(error));
+    }
+}
+
+int BlockCodec::transferCase(int part, int block, int direction)
+{
     switch (part) {
     case PanelParts::Login:
         // The login is only ever read.
         return direction == 1 ? ExchangeResult::Done
-                              : transferLogin(dm_, exchange_, state_, window_);
+                              : transferLogin(context_.tables, exchange_, state_, window_);
     case PanelParts::Status:
         return transferStatus(block);
     case PanelParts::EventLog:
@@ -38,7 +65,7 @@ int BlockCodec::TransferPart(int part, int block, int direction)
     // Counting a block that never went to the panel as done would report a transfer that did
     // not happen.
     if (!layout)
-        throw CodecError(QStringLiteral("Part %1 not supported").arg(part));
+        throw CodecError(QStringLiteral("not supported"));
     return layoutTransfer_.transfer(part, *layout, block, direction);
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "block_buffer.h"
+#include "codec_context.h"
 #include "configuration_part_layouts.h"
 #include "event_log_part.h"
 #include "layout_transfer.h"
+#include "main_window_values.h"
 
 #include "engine/part_transfer.h"
 
 namespace kvr {
 
+class ConfigurationTables;
 class LinkWindow;
 class PanelExchange;
 class StatusDisplay;
-class TDM;
 struct LinkState;
 
 // The block codec: exchanges one block of one part with the panel and moves its content
@@ -21,18 +23,22 @@ struct LinkState;
 class BlockCodec : public PartTransfer
 {
 public:
-    BlockCodec(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window,
-               StatusDisplay& display, PartLayouts layouts = configurationPartLayouts());
+    BlockCodec(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state,
+               LinkWindow& window, StatusDisplay& display,
+               PartLayouts layouts = configurationPartLayouts(),
+               const MainWindowValues& mainWindow = computerClock());
 
     // Parts 0 to 52; any other number does nothing and gives Done. A part of that range
-    // without a layout throws CodecError, as does any error while coding a block, after the
-    // part's tables are restored.
+    // without a layout throws CodecError. Any error while coding a block throws CodecError
+    // naming the part (and the field, where one was being coded), after the part's tables are
+    // left as its layout says.
     int TransferPart(int part, int block, int direction) override;
 
 private:
+    int transferCase(int part, int block, int direction);
     int transferStatus(int block);
 
-    TDM& dm_;
+    CodecContext context_;
     PanelExchange& exchange_;
     LinkState& state_;
     LinkWindow& window_;
@@ -40,8 +46,8 @@ private:
     PartLayouts layouts_;
     // Gathers the blocks of a multi-block part; the largest part has 47 blocks of 64 bytes.
     BlockBuffer partBuffer_{47 * 64};
-    LayoutTransfer layoutTransfer_{dm_, exchange_, partBuffer_};
-    EventLogPart eventLog_{dm_, exchange_, state_};
+    LayoutTransfer layoutTransfer_{context_, exchange_, partBuffer_};
+    EventLogPart eventLog_{context_.tables, exchange_, state_};
 };
 
 } // namespace kvr

@@ -1,6 +1,7 @@
 #include "event_argument_names.h"
 
-#include "datamodule/data_module.h"
+#include "datamodule/configuration_tables.h"
+#include "dataset/table.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,20 +78,20 @@ QString nameOfCurrentRow(Table& table, Naming naming)
 
 } // namespace
 
-std::vector<Table*> eventArgumentTables(TDM& dm)
+std::vector<Table*> eventArgumentTables(ConfigurationTables& tables)
 {
-    std::vector<Table*> tables;
+    std::vector<Table*> found;
     for (const ObjectKind& kind : ObjectKinds)
-        tables.push_back(&dm.table(kind.table));
-    return tables;
+        found.push_back(&tables.table(kind.table));
+    return found;
 }
 
-QString eventArgumentName(TDM& dm, int eventId, int argument)
+QString eventArgumentName(ConfigurationTables& tables, int eventId, int argument)
 {
     const ObjectKind* kind = kindOf(eventId);
     if (!kind)
         return QStringLiteral("---");
-    Table& table = dm.table(kind->table);
+    Table& table = tables.table(kind->table);
     const int row = argument - kind->firstArgument + 1;
     if (row < 1 || row > table.recordCount())
         return QString();

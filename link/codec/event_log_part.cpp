@@ -4,7 +4,7 @@
 #include "event_log_rows.h"
 #include "part_tables.h"
 
-#include "datamodule/data_module.h"
+#include "datamodule/configuration_tables.h"
 #include "engine/link_state.h"
 #include "engine/transfer_scripts.h"
 #include "protocol/exchange_result.h"
@@ -12,8 +12,6 @@
 #include "protocol/panel_frame.h"
 #include "protocol/panel_parts.h"
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 namespace kvr {
@@ -39,17 +37,19 @@ int emptyRecords(const QByteArray& block)
 
 } // namespace
 
-EventLogPart::EventLogPart(TDM& dm, PanelExchange& exchange, LinkState& state)
-    : dm_(dm), exchange_(exchange), state_(state),
+EventLogPart::EventLogPart(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state)
+    : tables_(tables), exchange_(exchange), state_(state),
       buffer_(EventRecordLayout::MaxCount * EventRecordLayout::Size)
 {}
 
 int EventLogPart::transfer(int block)
 {
     // The log rows and the tables that name the events' objects.
-    std::vector<Table*> tables{&dm_.CDSet_Log};
-    std::ranges::copy(eventArgumentTables(dm_), std::back_inserter(tables));
-    const PartTables held(tables, PartTables::Rows::Keep);
+    // The log ends on its first row, the tables that name objects on the last row they named.
+    std::vector<HeldTable> held{{&tables_.table(u"CDSet_Log"), RowAfterPart::Stay}};
+    for (Table* table : eventArgumentTables(tables_))
+        held.push_back({table, RowAfterPart::Stay});
+    const PartTables holding(held);
 
     const int result =
         exchange_.Transact(PanelParts::EventLog, 0, QByteArray(1, static_cast<char>(block)), false);
@@ -65,7 +65,7 @@ int EventLogPart::transfer(int block)
         return ExchangeResult::Done;
 
     state_.BlockIndex = lastBlock;
-    decodeEventLog(dm_, buffer_.bytes());
+    decodeEventLog(tables_, buffer_.bytes());
     return ExchangeResult::Done;
 }
 

@@ -5,7 +5,7 @@
 namespace kvr {
 
 class PanelExchange;
-class TDM;
+class ConfigurationTables;
 struct LinkState;
 
 // Part 50: reads the panel's event log block by block (7 records each) and, once the log has
@@ -13,14 +13,14 @@ struct LinkState;
 class EventLogPart
 {
 public:
-    EventLogPart(TDM& dm, PanelExchange& exchange, LinkState& state);
+    EventLogPart(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state);
 
     // Returns an ExchangeResult. Sets the state's BlockIndex to the last block once the log
     // has ended, so the engine counts the part as done.
     int transfer(int block);
 
 private:
-    TDM& dm_;
+    ConfigurationTables& tables_;
     PanelExchange& exchange_;
     LinkState& state_;
     BlockBuffer buffer_;

@@ -3,7 +3,7 @@
 #include "event_argument_names.h"
 #include "event_log_texts.h"
 
-#include "datamodule/data_module.h"
+#include "datamodule/configuration_tables.h"
 #include "dataset/field_value.h"
 #include "dataset/table_rows.h"
 #include "protocol/panel_frame.h"
@@ -74,7 +74,8 @@ void setText(Table& log, const char16_t* field, const QString& value)
     log.fieldByName(field).setAsString(value);
 }
 
-void setRecordFields(TDM& dm, Table& log, int position, const EventRecord& record)
+void setRecordFields(ConfigurationTables& tables, Table& log, int position,
+                     const EventRecord& record)
 {
     setInt(log, u"_ID", position);
     setInt(log, u"_IDEvento", record.eventId);
@@ -93,7 +94,7 @@ void setRecordFields(TDM& dm, Table& log, int position, const EventRecord& recor
         setText(log, u"_Arg1", endOfEventsText());
     } else {
         setText(log, u"_IDEvento1", eventDescription(record.eventId));
-        setText(log, u"_Arg1", eventArgumentName(dm, record.eventId, record.argument));
+        setText(log, u"_Arg1", eventArgumentName(tables, record.eventId, record.argument));
     }
     setText(log, u"_Reading1", readingText(record.notRead));
     setText(log, u"_Categoria1", categoryText(category));
@@ -101,10 +102,10 @@ void setRecordFields(TDM& dm, Table& log, int position, const EventRecord& recor
 
 } // namespace
 
-void decodeEventLog(TDM& dm, const QByteArray& records)
+void decodeEventLog(ConfigurationTables& tables, const QByteArray& records)
 {
-    Table& log = dm.CDSet_Log;
-    Field& dayColour = dm.field(u"CDSet_Log_ColorRowDate");
+    Table& log = tables.table(u"CDSet_Log");
+    Field& dayColour = log.fieldByName(u"_Log_ColorRowDate");
     deleteInstallationRows(log);
 
     // Rows of one day share a shade; the shade changes whenever the day does.
@@ -115,7 +116,7 @@ void decodeEventLog(TDM& dm, const QByteArray& records)
     for (int position = 0; position < count; ++position) {
         const EventRecord record = EventRecord::at(records, position);
         log.append();
-        setRecordFields(dm, log, position, record);
+        setRecordFields(tables, log, position, record);
         const std::optional<QDateTime> when = record.dateTime();
         if (!when) {
             // The first record without a date ends the log; a log without any dated record

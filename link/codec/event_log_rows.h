@@ -4,7 +4,7 @@
 
 namespace kvr {
 
-class TDM;
+class ConfigurationTables;
 
 // The panel's event log as it travels: up to 1001 records of 9 bytes.
 namespace EventRecordLayout {
@@ -14,6 +14,6 @@ constexpr int MaxCount = 1001;
 
 // Replaces the current installation's event-log rows with the records in `records` (whole
 // records only), up to the first one without a valid date, and makes the first row current.
-void decodeEventLog(TDM& dm, const QByteArray& records);
+void decodeEventLog(ConfigurationTables& tables, const QByteArray& records);
 
 } // namespace kvr

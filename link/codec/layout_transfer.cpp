@@ -1,10 +1,10 @@
 #include "layout_transfer.h"
 
 #include "block_buffer.h"
+#include "codec_error.h"
 #include "part_layout.h"
-#include "part_tables.h"
 
-#include "datamodule/data_module.h"
+#include "datamodule/configuration_tables.h"
 #include "engine/transfer_scripts.h"
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
@@ -13,27 +13,34 @@ namespace kvr {
 
 namespace {
 
-std::vector<Table*> tablesOf(TDM& dm, const QStringList& names)
+std::vector<HeldTable> tablesOf(ConfigurationTables& tables, const std::vector<PartTable>& parts)
 {
-    std::vector<Table*> tables;
-    tables.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names)
-        tables.push_back(&dm.table(name));
-    return tables;
+    std::vector<HeldTable> held;
+    held.reserve(parts.size());
+    for (const PartTable& part : parts)
+        held.push_back({&tables.table(part.name), part.after});
+    return held;
 }
 
 } // namespace
 
 int LayoutTransfer::transfer(int part, const PartLayout& layout, int block, int direction)
 {
-    const PartTables held(tablesOf(dm_, layout.tables), PartTables::Rows::Restore);
+    const PartTables held(tablesOf(context_.tables, layout.tables));
     return direction == 1 ? write(part, layout, block) : read(part, layout, block);
 }
 
 int LayoutTransfer::write(int part, const PartLayout& layout, int block)
 {
+    if (layout.writeSendsNothing)
+        return ExchangeResult::Done;
     QByteArray bytes(layout.blockSize, static_cast<char>(layout.preFill));
-    layout.encode(dm_, bytes, block);
+    layout.encode(context_, bytes, block);
+    if (bytes.size() != layout.blockSize)
+        throw CodecError(QStringLiteral("Block %1 has %2 bytes instead of %3")
+                             .arg(block)
+                             .arg(bytes.size())
+                             .arg(layout.blockSize));
     return exchange_.Transact(part, block, bytes, true);
 }
 
@@ -42,14 +49,17 @@ int LayoutTransfer::read(int part, const PartLayout& layout, int block)
     const int result = exchange_.Transact(part, block, QByteArray(1, '\0'), false);
     if (result != ExchangeResult::Done)
         return result;
+    // What lies past a short reply is no part of it.
+    if (exchange_.RxDataLength() < layout.blockSize)
+        return ExchangeResult::NoValidReply;
     if (!layout.gathered) {
-        layout.decode(dm_, exchange_.RxData().left(layout.blockSize), block);
+        layout.decode(context_, exchange_.RxData().left(layout.blockSize), block);
         return ExchangeResult::Done;
     }
     partBuffer_.store(block, layout.blockSize, exchange_.RxData());
-    const int blocks = PartBlockCounts(part, dm_.GetPanelType());
+    const int blocks = PartBlockCounts(part, context_.tables.GetPanelType());
     if (block == blocks - 1)
-        layout.decode(dm_, partBuffer_.bytes().left(blocks * layout.blockSize), block);
+        layout.decode(context_, partBuffer_.bytes().left(blocks * layout.blockSize), block);
     return ExchangeResult::Done;
 }
 

@@ -4,26 +4,27 @@ namespace kvr {
 
 class BlockBuffer;
 class PanelExchange;
-class TDM;
+struct CodecContext;
 struct PartLayout;
 
 // One block of a configuration part, exchanged and coded as its layout says.
 class LayoutTransfer
 {
 public:
-    LayoutTransfer(TDM& dm, PanelExchange& exchange, BlockBuffer& partBuffer)
-        : dm_(dm), exchange_(exchange), partBuffer_(partBuffer)
+    LayoutTransfer(CodecContext& context, PanelExchange& exchange, BlockBuffer& partBuffer)
+        : context_(context), exchange_(exchange), partBuffer_(partBuffer)
     {}
 
-    // Returns an ExchangeResult; errors of the layout's coding propagate once the part's
-    // tables are restored.
+    // Returns an ExchangeResult: a reply shorter than the layout's block is NoValidReply and is
+    // not decoded. Errors of the layout's coding propagate once the part's tables are left as the
+    // layout says; a block the encoder left at another size than the layout's is one of them.
     int transfer(int part, const PartLayout& layout, int block, int direction);
 
 private:
     int write(int part, const PartLayout& layout, int block);
     int read(int part, const PartLayout& layout, int block);
 
-    TDM& dm_;
+    CodecContext& context_;
     PanelExchange& exchange_;
     BlockBuffer& partBuffer_;
 };

@@ -3,7 +3,8 @@
 #include "byte_text.h"
 #include "connection_display.h"
 
-#include "datamodule/data_module.h"
+#include "datamodule/configuration_tables.h"
+#include "dataset/table.h"
 #include "engine/link_state.h"
 #include "engine/link_window.h"
 #include "protocol/exchange_result.h"
@@ -20,9 +21,11 @@ constexpr int PasswordLength = 6;
 
 } // namespace
 
-int transferLogin(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window)
+int transferLogin(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state,
+                  LinkWindow& window)
 {
-    const QString password = dm.field(u"CDSet_Kelvaro_PswTeleGestione").asString();
+    const QString password =
+        tables.table(u"CDSet_Kelvaro").fieldByName(u"_PswTeleGestione").asString();
     const int result =
         exchange.Transact(PanelParts::Login, 0, fixedSlot(password, PasswordLength), false);
     if (result != ExchangeResult::Done)

@@ -4,12 +4,13 @@ namespace kvr {
 
 class LinkWindow;
 class PanelExchange;
-class TDM;
+class ConfigurationTables;
 struct LinkState;
 
 // Part 0: sends the installation's remote-management password and shows the panel's answer.
 // Returns Done (accepted, window disabled for the transfer), LoginAcceptedKeepWindow,
 // LoginRefused, or the exchange's failure; a reply without its answer byte is NoValidReply.
-int transferLogin(TDM& dm, PanelExchange& exchange, LinkState& state, LinkWindow& window);
+int transferLogin(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state,
+                  LinkWindow& window);
 
 } // namespace kvr

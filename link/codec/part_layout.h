@@ -1,32 +1,50 @@
 #pragma once
 
+#include "codec_context.h"
+#include "part_tables.h"
+
 #include <QByteArray>
-#include <QStringList>
+#include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace kvr {
 
-class TDM;
+// A table a part touches, by name, and where the part leaves its current row.
+struct PartTable
+{
+    PartTable(QStringView tableName, RowAfterPart rowAfter = RowAfterPart::Restore)
+        : name(tableName.toString()), after(rowAfter)
+    {}
+
+    QString name; // e.g. "CDSet_Ingressi"
+    RowAfterPart after;
+};
 
 // What a configuration part is made of: the tables it touches, the shape of its blocks and how
 // a block is built from the tables and read back into them. The exchange, the gathering of
 // blocks and the holding and restoring of the tables are the same for every part.
 struct PartLayout
 {
-    // Builds block `block` of the part into `bytes`, which arrives filled with `preFill`.
-    using Encoder = std::function<void(TDM& dm, QByteArray& bytes, int block)>;
-    // Reads a received block (S bytes) into the tables; for a gathered part, the whole part
-    // (all its blocks × S bytes) once its last block has arrived. How many blocks a part has is
-    // the transfer's own table, PartBlockCounts.
-    using Decoder = std::function<void(TDM& dm, const QByteArray& bytes, int block)>;
+    // Builds block `block` of the part into `bytes`, which arrives as `blockSize` bytes of
+    // `preFill` and must leave with that size.
+    using Encoder = std::function<void(CodecContext& context, QByteArray& bytes, int block)>;
+    // Reads a received block (blockSize bytes) into the tables; for a gathered part, the whole
+    // part (all its blocks × blockSize bytes) once its last block has arrived. How many blocks a
+    // part has is the transfer's own table, PartBlockCounts.
+    using Decoder = std::function<void(CodecContext& context, const QByteArray& bytes, int block)>;
 
-    QStringList tables; // by name, e.g. "CDSet_Ingressi"
+    // In the order their current rows are put back: a table nested in another after it.
+    std::vector<PartTable> tables;
     int blockSize = 64;
     std::uint8_t preFill = 0;
     bool gathered = false;
+    // Writing sends no frame and counts the block as done; `encode` is not called.
+    bool writeSendsNothing = false;
     Encoder encode;
     Decoder decode;
 };

@@ -1,32 +1,59 @@
 #include "part_tables.h"
 
+#include "codec_error.h"
+#include "row_access.h"
+
 #include "dataset/table.h"
+
+#include <algorithm>
 
 namespace kvr {
 
 namespace {
 
-// Posting can fail (a rule or a conversion); a row that cannot be posted is given up rather
-// than left in edit mode, so the table is usable again.
-void leaveEditMode(Table& table) noexcept
+bool isNestedIn(const Table& table, const Table& ancestor)
+{
+    for (const Table* parent = table.parentTable(); parent; parent = parent->parentTable())
+        if (parent == &ancestor)
+            return true;
+    return false;
+}
+
+void requireParentsFirst(const std::vector<HeldTable>& tables)
+{
+    for (auto held = tables.begin(); held != tables.end(); ++held) {
+        const auto parentAfter = std::find_if(held + 1, tables.end(), [&](const HeldTable& later) {
+            return isNestedIn(*held->table, *later.table);
+        });
+        if (parentAfter != tables.end())
+            throw CodecError(QStringLiteral("%1 is held before the table it is nested in, %2")
+                                 .arg(held->table->name(), parentAfter->table->name()));
+    }
+}
+
+void leaveRow(Table& table, RowAfterPart after, int recNo) noexcept
 {
     try {
-        table.checkBrowseMode();
+        if (after == RowAfterPart::First)
+            table.first();
+        else if (after == RowAfterPart::Restore && recNo > 0)
+            table.setRecNo(recNo);
     } catch (...) {
-        table.cancel();
+        // The row may be gone, or its nested rows unreadable; the table stays where it is.
     }
 }
 
 } // namespace
 
-PartTables::PartTables(const std::vector<Table*>& tables, Rows rows) : rows_(rows)
+PartTables::PartTables(const std::vector<HeldTable>& tables)
 {
+    requireParentsFirst(tables);
     held_.reserve(tables.size());
     try {
-        for (Table* table : tables) {
-            table->checkBrowseMode();
-            table->disableControls();
-            held_.push_back({table, table->recNo()});
+        for (const HeldTable& held : tables) {
+            held.table->checkBrowseMode();
+            held.table->disableControls();
+            held_.push_back({held, held.table->recNo()});
         }
     } catch (...) {
         release();
@@ -41,17 +68,13 @@ PartTables::~PartTables()
 
 void PartTables::release() noexcept
 {
-    for (const Held& held : held_) {
-        leaveEditMode(*held.table);
-        if (rows_ == Rows::Restore && held.recNo > 0) {
-            try {
-                held.table->setRecNo(held.recNo);
-            } catch (...) {
-                // The row may be gone; the table stays where it is.
-            }
-        }
-        held.table->enableControls();
-    }
+    // Every pending change is posted before any parent moves away from it.
+    for (const Held& held : held_)
+        leaveEditMode(*held.held.table);
+    for (const Held& held : held_)
+        leaveRow(*held.held.table, held.held.after, held.recNo);
+    for (const Held& held : held_)
+        held.held.table->enableControls();
     held_.clear();
 }
 

@@ -2,11 +2,11 @@
 
 #include "byte_text.h"
 #include "connection_display.h"
+#include "wire_format.h"
 
 #include "codec/status_display.h"
 #include "engine/link_state.h"
 #include "engine/link_window.h"
-#include "protocol/panel_frame.h"
 
 #include <cstdint>
 
@@ -14,10 +14,10 @@ namespace kvr {
 
 namespace {
 
-constexpr int InputsOffset = 0;
 constexpr int InputCount = 64;
-constexpr int OutputsOffset = 8;
+constexpr BitGroup Inputs{0, 8};
 constexpr int OutputCount = 17;
+constexpr BitGroup Outputs{8, 3};
 constexpr int OperatorOffset = 11;
 constexpr int OperatorWidth = 33;
 constexpr int CreditOffset = 44;
@@ -35,26 +35,21 @@ constexpr std::uint8_t DeviceNoNews = 0xFF;
 // The panel's GSM credit is in euro.
 constexpr char16_t CreditCurrency = u'\u20AC';
 
-bool bitAt(const QByteArray& status, int firstByte, int bit)
-{
-    return (byteAt(status, firstByte + bit / 8) >> (bit % 8)) & 1;
-}
-
 void showLeds(const QByteArray& status, StatusDisplay& display)
 {
     for (int input = 0; input < InputCount; ++input)
-        display.setInputLed(input, bitAt(status, InputsOffset, input));
+        display.setInputLed(input, readBit(status, Inputs, input + 1));
     for (int output = 0; output < OutputCount; ++output)
-        display.setOutputLed(output, bitAt(status, OutputsOffset, output));
-    const std::uint8_t tampers = byteAt(status, TampersOffset);
+        display.setOutputLed(output, readBit(status, Outputs, output + 1));
+    const std::uint8_t tampers = readByte(status, TampersOffset);
     for (int line = 0; line < 3; ++line)
-        display.setStateLed(line, (tampers >> line) & 1);
-    display.setStateLed(3, (byteAt(status, LevelsOffset) >> 3) & 1);
+        display.setStateLed(line, bitOf(tampers, line));
+    display.setStateLed(3, bitOf(readByte(status, LevelsOffset), 3));
 }
 
 void showLevels(const QByteArray& status, StatusDisplay& display)
 {
-    const std::uint8_t levels = byteAt(status, LevelsOffset);
+    const std::uint8_t levels = readByte(status, LevelsOffset);
     display.showGsmLevel((levels & 0x07) * 25.0);
     display.showBatteryLevel(((levels >> 4) & 0x07) * 20.0);
 }
@@ -79,11 +74,11 @@ void showDevices(const QByteArray& status, StatusDisplay& display)
 {
     static constexpr int ColumnBits[] = {0, 1, 2, 3, 4, 6, 7};
     for (int device = 0; device < DeviceCount; ++device) {
-        const std::uint8_t flags = byteAt(status, DevicesOffset + device);
+        const std::uint8_t flags = readByte(status, DevicesOffset + device);
         if (flags == DeviceNoNews)
             continue;
         for (int column = 0; column < 7; ++column)
-            display.setDeviceLed(device, column, (flags >> ColumnBits[column]) & 1);
+            display.setDeviceLed(device, column, bitOf(flags, ColumnBits[column]));
     }
 }
 
@@ -98,7 +93,7 @@ void showStatusBlock(const QByteArray& status, LinkState& state, LinkWindow& win
     display.setOperatorName(textUpToZero(status, OperatorOffset, OperatorWidth));
     display.setCredit(creditText(status));
     window.setStatusText(LinkPanels::Versions, versionText(status));
-    const int panelType = byteAt(status, PanelTypeOffset);
+    const int panelType = readByte(status, PanelTypeOffset);
     state.PanelTypeId = panelType > HighestPanelType ? 0 : panelType;
     showDevices(status, display);
 }

@@ -1,37 +1,59 @@
 #include "translation.h"
 
-#include "dataset/field.h"
+#include "row_access.h"
+
 #include "texts/lookup_lists.h"
 
 namespace kvr {
 
-void readPosition(Field& field, const QStringList& texts, std::uint8_t byte)
+namespace {
+
+int positionIn(const QStringList& list, const QString& entry, Match match)
 {
-    if (texts.isEmpty())
+    return match == Match::Exact ? static_cast<int>(list.indexOf(entry)) : indexOfText(list, entry);
+}
+
+QString letterText(std::uint8_t byte)
+{
+    return QString(QChar::fromLatin1(static_cast<char>(byte)));
+}
+
+std::uint8_t firstLetterOf(const QString& code)
+{
+    return code.isEmpty() ? 0 : static_cast<std::uint8_t>(code.at(0).toLatin1());
+}
+
+} // namespace
+
+void readPosition(Table& table, QStringView field, const PositionForm& form, std::uint8_t byte)
+{
+    if (form.texts.isEmpty())
         return;
-    field.setAsString(byte < texts.size() ? texts.at(byte) : texts.first());
+    setField(table, field, byte < form.texts.size() ? form.texts.at(byte) : form.texts.first());
 }
 
-std::uint8_t writePosition(const Field& field, const QStringList& texts)
+std::uint8_t writePosition(Table& table, QStringView field, const PositionForm& form)
 {
-    const int position = indexOfText(texts, field.asString());
-    return static_cast<std::uint8_t>(position < 0 ? 0 : position);
+    const int position = positionIn(form.texts, textOf(table, field), form.match);
+    return position < 0 ? form.unknownText : static_cast<std::uint8_t>(position);
 }
 
-void readLetter(Field& field, const QStringList& texts, const QStringList& codes, std::uint8_t byte)
+void readLetter(Table& table, QStringView field, const LetterForm& form, std::uint8_t byte)
 {
-    const QString text =
-        textOfCode(texts, codes, QString(QChar::fromLatin1(static_cast<char>(byte))));
-    if (!text.isEmpty())
-        field.setAsString(text);
+    int position = positionIn(form.codes, letterText(byte), form.match);
+    if (position < 0 || position >= form.texts.size())
+        position = form.unknownCode.value_or(-1);
+    if (position >= 0)
+        setField(table, field, form.texts.at(position));
 }
 
-void writeLetter(const Field& field, const QStringList& texts, const QStringList& codes,
-                 std::uint8_t& byte)
+void writeLetter(Table& table, QStringView field, const LetterForm& form, std::uint8_t& byte)
 {
-    const QString code = codeOfText(texts, codes, field.asString());
-    if (!code.isEmpty())
-        byte = static_cast<std::uint8_t>(code.at(0).toLatin1());
+    int position = positionIn(form.texts, textOf(table, field), form.match);
+    if (position < 0 || position >= form.codes.size())
+        position = form.unknownText.value_or(-1);
+    if (position >= 0)
+        byte = firstLetterOf(form.codes.at(position));
 }
 
 } // namespace kvr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/catalogue_file.h"
+#include "configuration_tables.h"
 #include "dataset/change_journal.h"
 #include "dataset/table.h"
 #include "panel/panel_limits.h"
@@ -28,7 +29,7 @@ class TransferState;
 
 // The catalogue in memory: every table of the catalogue with its field objects and data
 // sources, and the catalogue file they are loaded from and saved to.
-class TDM
+class TDM : public ConfigurationTables
 {
 public:
     enum class StartResult
@@ -42,7 +43,7 @@ public:
     // to DataModuleCreate, which takes what it read.
     TDM(DataModuleHost& host, const QString& programFolder,
         CatalogueReadAhead* readAhead = nullptr);
-    ~TDM();
+    ~TDM() override;
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
 
@@ -73,15 +74,15 @@ public:
     const QString& programFolder() const { return programFolder_; }
 
     const Schema& schema() const;
-    Table& table(QStringView name);
+    Table& table(QStringView name) override;
     Field& field(QStringView componentName);
     DataSource& dataSource(QStringView name);
     const std::vector<std::unique_ptr<Table>>& tables() const { return tables_; }
 
     // Panel models and capacity limits.
-    int GetPanelType() const; // the type code of the current installation's model
+    int GetPanelType() const override; // the type code of the current installation's model
     void SetPanelLimits(int typeCode);
-    const PanelLimits& panelLimits() const { return limits_; }
+    const PanelLimits& panelLimits() const override { return limits_; }
     // Asked before the user begins a new row in a grid: false once the table holds as many
     // rows as the loaded limits allow. Rows the program appends are never refused.
     bool BeforeInsert(const Table& table) const;

@@ -3,7 +3,6 @@
 #include "row_writer.h"
 #include "texts/locale_separators.h"
 #include "texts/lookup_lists.h"
-#include "texts/main_window_texts.h"
 #include "texts/shared_texts.h"
 
 namespace kvr::defaults {
@@ -78,8 +77,7 @@ void appendOutputs(TDM& dm)
 
 void appendUsers(TDM& dm, const QString& masterCode)
 {
-    const QStringList privileges =
-        mainWindowTexts().editorItems.value(QStringLiteral("DBComboBox14"));
+    const QStringList& privileges = UserPrivilegeTexts();
     const QString& master = privileges.at(3);
     const QString& notConfigured = privileges.at(0);
     const int partialsOfMaster = dm.GetPanelType() == kModelWithEightPartials ? 8 : 4;

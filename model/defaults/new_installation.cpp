@@ -4,8 +4,8 @@
 #include "default_codes.h"
 #include "default_rows.h"
 #include "panel/panel_models.h"
-#include "ring_pause_texts.h"
 #include "row_writer.h"
+#include "texts/ring_pause_texts.h"
 #include "texts/shared_texts.h"
 
 namespace kvr {

@@ -49,21 +49,6 @@ QStringList labelAndEnable()
     return labelThen({"ABILITA"});
 }
 
-QStringList userTypes()
-{
-    // The new-installation defaults rely on "Non Configurato" at 0 and "Master" at 3.
-    return {
-        "Non Configurato",
-        "Visualizza Solo lo stato impianto",
-        "Modifica codici user e programma chiavi",
-        "Master",
-        "Utente Inserimento e Disinserimento",
-        "Panico/Coercizione",
-        "Utente attiva uscite",
-        "Codice vacanza",
-    };
-}
-
 } // namespace
 
 QHash<QString, QStringList> mainWindowPageCaptions()
@@ -332,7 +317,7 @@ QHash<QString, QMap<int, QString>> mainWindowColumnTitles(QChar dateSeparator)
 QHash<QString, QStringList> mainWindowEditorItems()
 {
     return {
-        {"DBComboBox14", userTypes()},
+        {"DBComboBox14", UserPrivilegeTexts()},
         {"DBComboBox32", lookupLists().InputFunctionTexts},
         {"DBComboBox4", CommPriorityNames()},
         {"DBComboBox8", CommPriorityNames()},

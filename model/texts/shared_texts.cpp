@@ -132,6 +132,22 @@ const QStringList& OutputTimerActions()
     return actions;
 }
 
+const QStringList& UserPrivilegeTexts()
+{
+    // The new-installation defaults rely on "Non Configurato" at 0 and "Master" at 3.
+    static const QStringList texts = {
+        "Non Configurato",
+        "Visualizza Solo lo stato impianto",
+        "Modifica codici user e programma chiavi",
+        "Master",
+        "Utente Inserimento e Disinserimento",
+        "Panico/Coercizione",
+        "Utente attiva uscite",
+        "Codice vacanza",
+    };
+    return texts;
+}
+
 const QStringList& CallTypeNames()
 {
     static const QStringList names = {"-", "SMS", "Voce", "Voce + SMS"};

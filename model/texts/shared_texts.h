@@ -15,6 +15,7 @@ const QList<int>& ContactIdEventCodes();   // 28, the Contact ID code of the sam
 const QStringList& DayNames();             // 7, Sunday first
 const QStringList& UserTimerActions();     // 3
 const QStringList& OutputTimerActions();   // 3
+const QStringList& UserPrivilegeTexts();   // 8: the privileges a user can hold
 const QStringList& CallTypeNames();        // 4
 const QStringList& LineTamperTypes();      // 2
 const QStringList& CommPriorityNames();    // 4

@@ -1,8 +1,9 @@
 #include "codec_fixture.h"
 
 #include "codec/codec_error.h"
+#include "codec/row_access.h"
 #include "codec/row_walk.h"
-#include "dataset/dataset_error.h"
+#include "codec/wire_format.h"
 #include "support/byte_values.h"
 
 #include <QList>
@@ -31,7 +32,8 @@ TEST_F(CodecTest, APartWithoutALayoutFailsWithoutAnExchange)
         codec->TransferPart(7, 0, 0);
         FAIL() << "part 7 has no layout";
     } catch (const CodecError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Part 7 not supported"));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Part 7 (Configuration: Phone associated part): not supported"));
     }
     EXPECT_TRUE(panel.requests.isEmpty());
 }
@@ -301,18 +303,19 @@ constexpr int TestPart = 9;
 PartLayout inputIdsLayout()
 {
     PartLayout layout;
-    layout.tables = {QStringLiteral("CDSet_Ingressi")};
+    layout.tables = {{u"CDSet_Ingressi"}};
     layout.blockSize = 16;
     layout.preFill = '-';
-    layout.encode = [](TDM& dm, QByteArray& block, int) {
-        visitRows(dm.CDSet_Ingressi, [&](int row) {
-            block[row - 1] = static_cast<char>(dm.CDSet_Ingressi.fieldByName(u"_ID").asInteger());
+    layout.encode = [](CodecContext& context, QByteArray& block, int) {
+        Table& inputs = context.tables.table(u"CDSet_Ingressi");
+        visitRows(inputs, [&](int row) {
+            writeByte(block, row - 1, static_cast<std::uint8_t>(integerOf(inputs, u"_ID")));
         });
     };
-    layout.decode = [](TDM& dm, const QByteArray& block, int) {
-        rewriteRows(dm.CDSet_Ingressi, [&](int row) {
-            dm.CDSet_Ingressi.fieldByName(u"_Nome").setAsString(
-                QStringLiteral("IN%1").arg(int(block.at(row - 1))));
+    layout.decode = [](CodecContext& context, const QByteArray& block, int) {
+        Table& inputs = context.tables.table(u"CDSet_Ingressi");
+        rewriteRows(inputs, [&](int row) {
+            setField(inputs, u"_Nome", QStringLiteral("IN%1").arg(readByte(block, row - 1)));
         });
     };
     return layout;
@@ -363,13 +366,26 @@ TEST_F(SkeletonTest, WritingEncodesEveryRowIntoAPreFilledBlock)
 TEST_F(SkeletonTest, ReadingDecodesTheReplyIntoTheRows)
 {
     use(inputIdsLayout());
-    panel.queueReply(bytes({41, 42}));
+    QByteArray reply(16, '\0');
+    reply[0] = 41;
+    reply[1] = 42;
+    panel.queueReply(reply);
     EXPECT_EQ(codec->TransferPart(TestPart, 0, 0), ExchangeResult::Done);
     EXPECT_EQ(panel.requests[0].data, QByteArray(1, '\0'));
     EXPECT_FALSE(panel.requests[0].write);
     EXPECT_EQ(inputName(1), QStringLiteral("IN41"));
     EXPECT_EQ(inputName(2), QStringLiteral("IN42"));
-    EXPECT_EQ(inputName(3), QStringLiteral("IN0")) << "zero past the reply";
+    EXPECT_EQ(inputName(3), QStringLiteral("IN0"));
+    expectInputsRestored();
+}
+
+TEST_F(SkeletonTest, AReplyShorterThanTheBlockIsInvalidAndNotDecoded)
+{
+    use(inputIdsLayout());
+    const QString before = inputName(1);
+    panel.queueReply(QByteArray(15, '\x07'));
+    EXPECT_EQ(codec->TransferPart(TestPart, 0, 0), ExchangeResult::NoValidReply);
+    EXPECT_EQ(inputName(1), before);
     expectInputsRestored();
 }
 
@@ -399,16 +415,17 @@ TEST_F(SkeletonTest, AGatheredPartIsDecodedOnceFromAllItsBlocks)
     PartLayout layout = inputIdsLayout();
     layout.blockSize = 4;
     layout.gathered = true;
-    layout.decode = [&decoded](TDM&, const QByteArray& bytes, int) { decoded.append(bytes); };
+    layout.decode = [&decoded](CodecContext&, const QByteArray& bytes, int) {
+        decoded.append(bytes);
+    };
     constexpr int ThreeBlockPart = 6;
     use(layout, ThreeBlockPart);
     panel.queueReply(QByteArray("abcdXX"));
-    panel.queueReply(QByteArray("ef"));
+    panel.queueReply(QByteArray("efgh"));
     panel.queueReply(QByteArray("ijkl"));
     for (int block = 0; block < 3; ++block)
         EXPECT_EQ(codec->TransferPart(ThreeBlockPart, block, 0), ExchangeResult::Done);
-    EXPECT_EQ(decoded,
-              QList<QByteArray>{bytes({'a', 'b', 'c', 'd', 'e', 'f', 0, 0, 'i', 'j', 'k', 'l'})});
+    EXPECT_EQ(decoded, QList<QByteArray>{QByteArray("abcdefghijkl")});
 }
 
 TEST_F(SkeletonTest, AGatheredBlockOutsideTheBufferIsAnError)
@@ -418,6 +435,7 @@ TEST_F(SkeletonTest, AGatheredBlockOutsideTheBufferIsAnError)
     layout.gathered = true;
     constexpr int FiftySixBlockPart = 44; // more blocks than the buffer holds
     use(layout, FiftySixBlockPart);
+    panel.queueReply(QByteArray(64, '\0'));
     EXPECT_THROW(codec->TransferPart(FiftySixBlockPart, 50, 0), CodecError);
     expectInputsRestored();
 }
@@ -425,8 +443,8 @@ TEST_F(SkeletonTest, AGatheredBlockOutsideTheBufferIsAnError)
 TEST_F(SkeletonTest, AnErrorWhileDecodingReachesTheCallerWithTheTablesRestored)
 {
     PartLayout layout = inputIdsLayout();
-    layout.tables << QStringLiteral("CDSet_Uscite");
-    layout.decode = [](TDM& dm, const QByteArray&, int) {
+    layout.tables.emplace_back(u"CDSet_Uscite");
+    layout.decode = [this](CodecContext&, const QByteArray&, int) {
         dm.CDSet_Uscite.setRecNo(2);
         dm.CDSet_Ingressi.setRecNo(5);
         dm.CDSet_Ingressi.edit();
@@ -435,8 +453,8 @@ TEST_F(SkeletonTest, AnErrorWhileDecodingReachesTheCallerWithTheTablesRestored)
     };
     use(layout);
     dm.CDSet_Uscite.setRecNo(4);
-    panel.queueReply(bytes({1}));
-    EXPECT_THROW(codec->TransferPart(TestPart, 0, 0), DatasetError);
+    panel.queueReply(QByteArray(16, '\1'));
+    EXPECT_THROW(codec->TransferPart(TestPart, 0, 0), CodecError);
     expectInputsRestored();
     EXPECT_EQ(inputName(5), QStringLiteral("half done")) << "a pending change is posted";
     EXPECT_FALSE(dm.CDSet_Uscite.controlsDisabled());
@@ -446,7 +464,9 @@ TEST_F(SkeletonTest, AnErrorWhileDecodingReachesTheCallerWithTheTablesRestored)
 TEST_F(SkeletonTest, AnErrorWhileEncodingSendsNothing)
 {
     PartLayout layout = inputIdsLayout();
-    layout.encode = [](TDM&, QByteArray&, int) { throw CodecError(QStringLiteral("no way")); };
+    layout.encode = [](CodecContext&, QByteArray&, int) {
+        throw CodecError(QStringLiteral("no way"));
+    };
     use(layout);
     EXPECT_THROW(codec->TransferPart(TestPart, 0, 1), CodecError);
     EXPECT_TRUE(panel.requests.isEmpty());

@@ -139,9 +139,11 @@ TEST(LinkEndToEnd, APageSectionRunsEveryBlockOfItsPartsAndDecodesOnce)
     QList<QByteArray> decoded;
     PartLayouts layouts;
     PartLayout vocabulary;
-    vocabulary.tables = QStringList{QStringLiteral("CDSet_Messaggi")};
+    vocabulary.tables = {{u"CDSet_Messaggi"}};
     vocabulary.gathered = true;
-    vocabulary.decode = [&decoded](TDM&, const QByteArray& bytes, int) { decoded << bytes; };
+    vocabulary.decode = [&decoded](CodecContext&, const QByteArray& bytes, int) {
+        decoded << bytes;
+    };
     layouts.add(52, vocabulary);
 
     for (const bool stall : {false, true}) {
@@ -244,8 +246,8 @@ TEST(LinkEndToEnd, ALiveStatusStartedDuringAnotherTransferLoopsUntilStopped)
 PartLayouts pageStandIns()
 {
     PartLayout standIn;
-    standIn.encode = [](TDM&, QByteArray&, int) {};
-    standIn.decode = [](TDM&, const QByteArray&, int) {};
+    standIn.encode = [](CodecContext&, QByteArray&, int) {};
+    standIn.decode = [](CodecContext&, const QByteArray&, int) {};
     PartLayouts layouts;
     for (const int part : {19, 20, 21, 29, 52})
         layouts.add(part, standIn);

@@ -1,7 +1,7 @@
 #include "support/new_installation_fixture.h"
 
-#include "defaults/ring_pause_texts.h"
 #include "texts/locale_separators.h"
+#include "texts/ring_pause_texts.h"
 
 #include <QSettings>
 

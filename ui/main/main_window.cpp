@@ -288,6 +288,14 @@ void TForm6::Timer2Timer()
     Label2_->setText(timeText(now.time()));
 }
 
+QDateTime TForm6::panelClock() const
+{
+    // The clock timer keeps the pickers on the computer's clock only once a second.
+    if (CheckBox1_->isChecked())
+        return QDateTime::currentDateTime();
+    return QDateTime(Data_->date(), ora_->time());
+}
+
 void TForm6::setActionEnabled(int number, bool enabled)
 {
     action(number)->setEnabled(enabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/main_window_values.h"
 #include "engine/link_window.h"
 #include "link_icon_animation.h"
 #include "main_window_commands.h"
@@ -34,7 +35,7 @@ struct LinkState;
 // The main window: the pages of an installation's configuration with the actions, menus, tool
 // bars and status bar that start transfers to and from the panel. The window stands before the
 // catalogue does; its pages' grids and controls show the catalogue once showPages has run.
-class TForm6 : public QMainWindow, public LinkWindow
+class TForm6 : public QMainWindow, public LinkWindow, public MainWindowValues
 {
     Q_OBJECT
 
@@ -87,6 +88,9 @@ public:
     void showLinkImage(int imageIndex) override;
     void setWindowEnabled(bool enabled) override;
     void runPageChange() override { PageControlChange(); }
+
+    // MainWindowValues
+    QDateTime panelClock() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -141,7 +141,8 @@ void ProgramWindows::createPanelModelDialog()
 void ProgramWindows::connectLink()
 {
     link_ = std::make_unique<PanelLink>(*comSet_, trace_.get());
-    codec_ = std::make_unique<BlockCodec>(*dm_, *link_, linkState_, *main_, statusFrame_);
+    codec_ = std::make_unique<BlockCodec>(*dm_, *link_, linkState_, *main_, statusFrame_,
+                                          configurationPartLayouts(), *main_);
     engine_ = std::make_unique<TransferEngine>(
         linkState_, *codec_, *link_, *main_, linkBoxes_, *sending_,
         [this] { return dm_->GetPanelType(); }, [this] { return link_->lastErrorText(); });

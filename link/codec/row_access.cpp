@@ -1,0 +1,70 @@
+#include "row_access.h"
+
+namespace kvr {
+
+FieldError::FieldError(const Table& table, QStringView fieldName, const QString& reason)
+    : CodecError(QStringLiteral("%1, row %2, field %3: %4")
+                     .arg(table.name())
+                     .arg(table.recNo())
+                     .arg(fieldName)
+                     .arg(reason))
+{}
+
+QString textOf(Table& table, QStringView fieldName)
+{
+    return codeField(table, fieldName, [](const Field& field) { return field.asString(); });
+}
+
+int integerOf(Table& table, QStringView fieldName)
+{
+    return codeField(table, fieldName, [](const Field& field) { return field.asInteger(); });
+}
+
+bool flagOf(Table& table, QStringView fieldName)
+{
+    return codeField(table, fieldName, [](const Field& field) { return field.asBoolean(); });
+}
+
+void setField(Table& table, QStringView fieldName, const QVariant& value)
+{
+    codeField(table, fieldName, [&](Field& field) { field.setValue(value); });
+}
+
+void moveToRow(Table& table, int row)
+{
+    if (row < 1 || row > table.recordCount())
+        throw CodecError(QStringLiteral("%1 has no row %2 (it has %3)")
+                             .arg(table.name())
+                             .arg(row)
+                             .arg(table.recordCount()));
+    table.setRecNo(row);
+}
+
+void leaveEditMode(Table& table) noexcept
+{
+    try {
+        table.checkBrowseMode();
+    } catch (...) {
+        table.cancel();
+    }
+}
+
+IdRange::IdRange(Table& table, int low, int high) : table_(table)
+{
+    if (table.indexFieldNames() != u"_ID" || !table.indexName().isEmpty())
+        throw CodecError(QStringLiteral("%1 is not in the order of _ID").arg(table.name()));
+    table.setRange(low, high);
+}
+
+IdRange::~IdRange()
+{
+    leaveEditMode(table_);
+    try {
+        table_.cancelRange();
+    } catch (...) {
+        // The range is gone before the rows are shown again; a row that then fails to show is
+        // met again by whoever moves to it next.
+    }
+}
+
+} // namespace kvr

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "codec_error.h"
+
+#include "dataset/table.h"
+#include "errors/error.h"
+
+#include <QStringView>
+#include <QVariant>
+
+#include <exception>
+
+namespace kvr {
+
+// How the codec reaches rows and fields: checked, and with errors that say where they happened.
+
+// An error while coding one field; its message names the table, the row and the field.
+class FieldError : public CodecError
+{
+public:
+    FieldError(const Table& table, QStringView fieldName, const QString& reason);
+};
+
+// Runs `code` with the field of the table's current row; any error it raises leaves as a
+// FieldError naming that field.
+template <typename Code> decltype(auto) codeField(Table& table, QStringView fieldName, Code&& code)
+{
+    try {
+        return code(table.fieldByName(fieldName));
+    } catch (const FieldError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw FieldError(table, fieldName, errorText(error));
+    }
+}
+
+// The current row's values.
+QString textOf(Table& table, QStringView fieldName);
+int integerOf(Table& table, QStringView fieldName);
+bool flagOf(Table& table, QStringView fieldName);
+// Assigns through the field, as a user's edit does, so the field's data rules run, also when
+// the value does not change. The row must be in edit or insert state.
+void setField(Table& table, QStringView fieldName, const QVariant& value);
+
+// Makes row `row` (from 1, in the table's order) current. A row the table does not have raises
+// CodecError naming it, where Table::setRecNo would quietly take the last row.
+void moveToRow(Table& table, int row);
+
+// Leaves edit mode, posting a pending change; a row that cannot be posted is given up, so the
+// table is usable again. Never throws.
+void leaveEditMode(Table& table) noexcept;
+
+// Restricts a table ordered by `_ID` to the rows whose `_ID` lies in [low, high] for a scope, and
+// cancels the range however the scope is left. Raises CodecError for a table in another order.
+class IdRange
+{
+public:
+    IdRange(Table& table, int low, int high);
+    ~IdRange();
+    IdRange(const IdRange&) = delete;
+    IdRange& operator=(const IdRange&) = delete;
+
+private:
+    Table& table_;
+};
+
+} // namespace kvr

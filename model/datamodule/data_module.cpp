@@ -10,6 +10,7 @@
 #include "dataset/table_rows.h"
 #include "errorlog/error_log.h"
 #include "rules/data_rules.h"
+#include "rules/rule_binder.h"
 #include "schema/catalogue_schema.h"
 #include "transfer_state.h"
 
@@ -95,14 +96,14 @@ QHash<QString, Table*> indexByName(const std::vector<std::unique_ptr<Table>>& ta
 } // namespace
 
 TDM::TDM(DataModuleHost& host, const QString& programFolder, CatalogueReadAhead* readAhead)
-    : host_(host), programFolder_(programFolder), readAhead_(readAhead), tables_(makeTables(journal_)),
-      tablesByName_(indexByName(tables_)), CDSet_Kelvaro(table(u"CDSet_Kelvaro")),
-      CDSet_Ingressi(table(u"CDSet_Ingressi")), CDSet_Uscite(table(u"CDSet_Uscite")),
-      CDSet_InLink(table(u"CDSet_InLink")), CDSet_UserLink(table(u"CDSet_UserLink")),
-      CDSet_Utenti(table(u"CDSet_Utenti")), CDSet_Programmi(table(u"CDSet_Programmi")),
-      CDSet_Group(table(u"CDSet_Group")), CDSet_Partial(table(u"CDSet_Partial")),
-      CDSet_Log(table(u"CDSet_Log")), CDSet_Timer(table(u"CDSet_Timer")),
-      CDSet_ContactID(table(u"CDSet_ContactID")),
+    : host_(host), programFolder_(programFolder), readAhead_(readAhead),
+      tables_(makeTables(journal_)), tablesByName_(indexByName(tables_)),
+      CDSet_Kelvaro(table(u"CDSet_Kelvaro")), CDSet_Ingressi(table(u"CDSet_Ingressi")),
+      CDSet_Uscite(table(u"CDSet_Uscite")), CDSet_InLink(table(u"CDSet_InLink")),
+      CDSet_UserLink(table(u"CDSet_UserLink")), CDSet_Utenti(table(u"CDSet_Utenti")),
+      CDSet_Programmi(table(u"CDSet_Programmi")), CDSet_Group(table(u"CDSet_Group")),
+      CDSet_Partial(table(u"CDSet_Partial")), CDSet_Log(table(u"CDSet_Log")),
+      CDSet_Timer(table(u"CDSet_Timer")), CDSet_ContactID(table(u"CDSet_ContactID")),
       CDSet_ContactID_Eventi(table(u"CDSet_ContactID_Eventi")),
       CDSet_TimerProg(table(u"CDSet_TimerProg")), CDSet_Phone(table(u"CDSet_Phone")),
       CDSet_ExpIngressi(table(u"CDSet_ExpIngressi")), CDSet_ExpUscite(table(u"CDSet_ExpUscite")),
@@ -132,7 +133,12 @@ TDM::TDM(DataModuleHost& host, const QString& programFolder, CatalogueReadAhead*
         dataSources_.push_back(std::move(source));
     }
     CDSet_Kelvaro.setRowLoader([this](Record& installation) { loadNestedRows(installation); });
-    installDataRules(*this);
+    rules_ = std::make_unique<RuleContext>(
+        RuleContext{*this, host_, [this] { return transferActive(); }});
+    std::vector<Table*> everyTable;
+    for (const auto& table : tables_)
+        everyTable.push_back(table.get());
+    installDataRules(everyTable, *rules_);
 }
 
 bool TDM::transferActive() const
@@ -179,21 +185,6 @@ DataSource& TDM::dataSource(QStringView name)
     if (DataSource* found = dataSourcesByName_.value(name.toString()))
         return *found;
     throw DatasetError(QStringLiteral("Data source '%1' not found").arg(name));
-}
-
-void TDM::bindDeleteHandler(const QString& name, const Table::DeleteHandler& handler)
-{
-    for (const auto& table : tables_)
-        if (table->def().beforeDeleteHandler == name)
-            table->setBeforeDelete(handler);
-}
-
-void TDM::bindChangeHandler(const QString& name, const Field::ChangeHandler& handler)
-{
-    for (const auto& table : tables_)
-        for (int i = 0; i < table->fieldCount(); ++i)
-            if (table->field(i).def().onChangeHandler == name)
-                table->field(i).setOnChange(handler);
 }
 
 TDM::StartResult TDM::DataModuleCreate()

@@ -24,6 +24,7 @@ class CatalogueReadAhead;
 struct CheckOutcome;
 class DataModuleHost;
 class DataSource;
+struct RuleContext;
 class Schema;
 class TransferState;
 
@@ -96,10 +97,6 @@ public:
     bool transferActive() const;
     DataModuleHost& host() { return host_; }
 
-    // The data rules attach themselves by the handler names the tables carry.
-    void bindDeleteHandler(const QString& name, const Table::DeleteHandler& handler);
-    void bindChangeHandler(const QString& name, const Field::ChangeHandler& handler);
-
 private:
     void loadNestedRows(Record& installation);
     // Throws CatalogueBusyError while the file is locked, DatasetError naming the installation
@@ -121,6 +118,8 @@ private:
     QString programFolder_;
     CatalogueReadAhead* readAhead_;
     ChangeJournal journal_;
+    // What the data rules bound to the tables reach; it goes after them.
+    std::unique_ptr<RuleContext> rules_;
     std::vector<std::unique_ptr<Table>> tables_;
     QHash<QString, Table*> tablesByName_;
     QHash<QString, Field*> fieldsByComponent_;

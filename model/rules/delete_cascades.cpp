@@ -1,40 +1,48 @@
 #include "rule_groups.h"
 
-#include "datamodule/data_module.h"
+#include "rule_binder.h"
+
+#include "datamodule/configuration_tables.h"
 #include "dataset/table_rows.h"
 
-#include <initializer_list>
+#include <QStringView>
+
+#include <vector>
 
 namespace kvr {
 
 namespace {
 
-// Runs with the doomed row current in the parent, so each table shows exactly its rows.
-void deleteNestedRows(std::initializer_list<Table*> tables)
+// Runs with the doomed row current in the parent, so each nested table shows exactly its rows.
+Table::DeleteHandler deletingNestedRows(ConfigurationTables& tables,
+                                        std::vector<QStringView> nested)
 {
-    for (Table* table : tables)
-        deleteAllRows(*table);
+    return [&tables, nested](Table&) {
+        for (const QStringView name : nested)
+            deleteAllRows(tables.table(name));
+    };
 }
 
 } // namespace
 
-void installDeleteCascades(TDM& dm)
+void installDeleteCascades(const RuleBinder& rules)
 {
-    dm.bindDeleteHandler(QStringLiteral("CDSet_UsciteBeforeDelete"), [&dm](Table&) {
-        deleteNestedRows({&dm.CDSet_InLink, &dm.CDSet_UserLink});
-    });
-    dm.bindDeleteHandler(QStringLiteral("CDSet_GroupBeforeDelete"),
-                         [&dm](Table&) { deleteNestedRows({&dm.CDSet_Partial}); });
-    dm.bindDeleteHandler(QStringLiteral("CDSet_ParzialiBeforeDelete"),
-                         [&dm](Table&) { deleteNestedRows({&dm.CDSet_Zone}); });
-    dm.bindDeleteHandler(QStringLiteral("CDSet_PreseBeforeDelete"),
-                         [&dm](Table&) { deleteNestedRows({&dm.CDSet_Leds}); });
+    ConfigurationTables& tables = rules.context().tables;
+    rules.bindDeleteHandler(QStringLiteral("CDSet_UsciteBeforeDelete"),
+                            deletingNestedRows(tables, {u"CDSet_InLink", u"CDSet_UserLink"}));
+    rules.bindDeleteHandler(QStringLiteral("CDSet_GroupBeforeDelete"),
+                            deletingNestedRows(tables, {u"CDSet_Partial"}));
+    rules.bindDeleteHandler(QStringLiteral("CDSet_ParzialiBeforeDelete"),
+                            deletingNestedRows(tables, {u"CDSet_Zone"}));
+    rules.bindDeleteHandler(QStringLiteral("CDSet_PreseBeforeDelete"),
+                            deletingNestedRows(tables, {u"CDSet_Leds"}));
     // Each timer deleted here runs the timers' own cascade below.
-    dm.bindDeleteHandler(QStringLiteral("CDSet_Time_DayBeforeDelete"),
-                         [&dm](Table&) { deleteNestedRows({&dm.CDSet_Time_Timers}); });
-    dm.bindDeleteHandler(QStringLiteral("CDSet_Time_TimersBeforeDelete"), [&dm](Table&) {
-        deleteNestedRows({&dm.CDSet_Time_Utenti, &dm.CDSet_Time_Parziali, &dm.CDSet_Time_Uscite});
-    });
+    rules.bindDeleteHandler(QStringLiteral("CDSet_Time_DayBeforeDelete"),
+                            deletingNestedRows(tables, {u"CDSet_Time_Timers"}));
+    rules.bindDeleteHandler(
+        QStringLiteral("CDSet_Time_TimersBeforeDelete"),
+        deletingNestedRows(tables,
+                           {u"CDSet_Time_Utenti", u"CDSet_Time_Parziali", u"CDSet_Time_Uscite"}));
 }
 
 } // namespace kvr

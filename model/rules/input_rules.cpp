@@ -3,7 +3,9 @@
 #include "current_rows_keeper.h"
 #include "row_walk.h"
 
-#include "datamodule/data_module.h"
+#include "rule_binder.h"
+
+#include "datamodule/configuration_tables.h"
 #include "datamodule/data_module_host.h"
 #include "dataset/field_value.h"
 #include "texts/lookup_lists.h"
@@ -83,25 +85,25 @@ void copyNameToContactIdRow(Table& events, int input, const QString& text)
     events.post();
 }
 
-void CDSet_Ingressi_NomeChange(TDM& dm, Field& field)
+void CDSet_Ingressi_NomeChange(ConfigurationTables& tables, Field& field)
 {
     Table& inputs = field.dataSet();
     const int input = inputNumber(inputs);
     if (input < 1)
         return;
     const QString name = inputs.fieldByName(u"_Nome").asString();
-    copyNameToRadioZone(dm.CDSet_ZoneRadio, input, name);
-    rewriteChannelsOf(dm.CDSet_DeviceRadio, input,
+    copyNameToRadioZone(tables.table(u"CDSet_ZoneRadio"), input, name);
+    rewriteChannelsOf(tables.table(u"CDSet_DeviceRadio"), input,
                       [&](const NumberedSlot& channel) { channel.text.setValue(name); });
     QStringList words{name};
     for (int slot = 1; slot <= kMessageSlots; ++slot)
         words << inputs.fieldByName(numberedText(QStringLiteral("_Msg"), slot)).asString();
-    copyNameToContactIdRow(dm.CDSet_ContactID_Eventi, input, words.join(u' '));
+    copyNameToContactIdRow(tables.table(u"CDSet_ContactID_Eventi"), input, words.join(u' '));
 }
 
-void addRadioZone(TDM& dm, int input, const QString& name)
+void addRadioZone(const RuleContext& rules, int input, const QString& name)
 {
-    Table& zones = dm.CDSet_ZoneRadio;
+    Table& zones = rules.tables.table(u"CDSet_ZoneRadio");
     // Only an installation that has the "no zone" row gets radio zones.
     if (zones.isEmpty() || hasRowWithIdIn(zones, input, input))
         return;
@@ -112,7 +114,7 @@ void addRadioZone(TDM& dm, int input, const QString& name)
             zones.fieldByName(u"_Name").setValue(name);
         });
     }
-    dm.host().redrawWirelessGrid();
+    rules.host.redrawWirelessGrid();
 }
 
 void removeRadioZone(Table& zones, int input)
@@ -122,21 +124,22 @@ void removeRadioZone(Table& zones, int input)
         zones.deleteRecord();
 }
 
-void CDSet_Ingressi_TipoIngressoChange(TDM& dm, Field& field)
+void CDSet_Ingressi_TipoIngressoChange(const RuleContext& rules, Field& field)
 {
     Table& inputs = field.dataSet();
     const int input = inputNumber(inputs);
     if (input < 1)
         return;
     if (field.asString() == lookupLists().BalanceTexts16.value(3)) // "Radio"
-        addRadioZone(dm, input, inputs.fieldByName(u"_Nome").asString());
+        addRadioZone(rules, input, inputs.fieldByName(u"_Nome").asString());
     else
-        removeRadioZone(dm.CDSet_ZoneRadio, input);
+        removeRadioZone(rules.tables.table(u"CDSet_ZoneRadio"), input);
     // A channel chose the input as it was; after a change of type it is chosen again.
-    rewriteChannelsOf(dm.CDSet_DeviceRadio, input, [](const NumberedSlot& channel) {
-        channel.text.setValue(QStringLiteral(""));
-        channel.number.setValue(0);
-    });
+    rewriteChannelsOf(rules.tables.table(u"CDSet_DeviceRadio"), input,
+                      [](const NumberedSlot& channel) {
+                          channel.text.setValue(QStringLiteral(""));
+                          channel.number.setValue(0);
+                      });
 }
 
 void CDSet_Ingressi_FuncIngressoChange(Field& field)
@@ -147,10 +150,10 @@ void CDSet_Ingressi_FuncIngressoChange(Field& field)
     field.dataSet().fieldByName(u"_EnablePzX").setValue(armingFunctions.contains(field.asString()));
 }
 
-void CDSet_Ingressi_LinkUserChange(TDM& dm, Field& field)
+void CDSet_Ingressi_LinkUserChange(ConfigurationTables& tables, Field& field)
 {
     // The inputs page makes the chosen user current before it stores the user's name.
-    Table& users = dm.CDSet_Utenti;
+    Table& users = tables.table(u"CDSet_Utenti");
     if (users.isEmpty())
         return;
     field.dataSet().fieldByName(u"_LinkUserID").setValue(users.fieldByName(u"_ID").value());
@@ -158,16 +161,20 @@ void CDSet_Ingressi_LinkUserChange(TDM& dm, Field& field)
 
 } // namespace
 
-void installInputRules(TDM& dm)
+void installInputRules(const RuleBinder& rules)
 {
-    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_NomeChange"),
-                         [&dm](Field& field) { CDSet_Ingressi_NomeChange(dm, field); });
-    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_TipoIngressoChange"),
-                         [&dm](Field& field) { CDSet_Ingressi_TipoIngressoChange(dm, field); });
-    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_FuncIngressoChange"),
-                         CDSet_Ingressi_FuncIngressoChange);
-    dm.bindChangeHandler(QStringLiteral("CDSet_Ingressi_LinkUserChange"),
-                         [&dm](Field& field) { CDSet_Ingressi_LinkUserChange(dm, field); });
+    RuleContext& context = rules.context();
+    rules.bindChangeHandler(QStringLiteral("CDSet_Ingressi_NomeChange"), [&context](Field& field) {
+        CDSet_Ingressi_NomeChange(context.tables, field);
+    });
+    rules.bindChangeHandler(
+        QStringLiteral("CDSet_Ingressi_TipoIngressoChange"),
+        [&context](Field& field) { CDSet_Ingressi_TipoIngressoChange(context, field); });
+    rules.bindChangeHandler(QStringLiteral("CDSet_Ingressi_FuncIngressoChange"),
+                            CDSet_Ingressi_FuncIngressoChange);
+    rules.bindChangeHandler(
+        QStringLiteral("CDSet_Ingressi_LinkUserChange"),
+        [&context](Field& field) { CDSet_Ingressi_LinkUserChange(context.tables, field); });
 }
 
 } // namespace kvr

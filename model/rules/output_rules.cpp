@@ -3,7 +3,9 @@
 #include "current_rows_keeper.h"
 #include "row_walk.h"
 
-#include "datamodule/data_module.h"
+#include "rule_binder.h"
+
+#include "datamodule/configuration_tables.h"
 #include "texts/locale_separators.h"
 #include "texts/lookup_lists.h"
 #include "texts/shared_texts.h"
@@ -44,20 +46,22 @@ QString vocabularyWordZero(const Table& words)
 }
 
 // Calls `visit` with the timer outputs table showing the rows of each timer of each day.
-template <typename Visit> void forEachTimer(TDM& dm, Visit&& visit)
+template <typename Visit> void forEachTimer(ConfigurationTables& tables, Visit&& visit)
 {
-    CurrentRowsKeeper keeper({&dm.CDSet_Time_Day});
-    forEachRow(dm.CDSet_Time_Day, [&] { forEachRow(dm.CDSet_Time_Timers, visit); });
+    Table& days = tables.table(u"CDSet_Time_Day");
+    Table& timers = tables.table(u"CDSet_Time_Timers");
+    CurrentRowsKeeper keeper({&days});
+    forEachRow(days, [&] { forEachRow(timers, visit); });
 }
 
-void addExpansionOutputs(TDM& dm, int expansion)
+void addExpansionOutputs(ConfigurationTables& tables, int expansion)
 {
     const ExpansionOutputs numbers(expansion);
-    Table& outputs = dm.CDSet_Uscite;
+    Table& outputs = tables.table(u"CDSet_Uscite");
     if (hasRowWithIdIn(outputs, numbers.first, numbers.last))
         return;
     const LookupLists& lists = lookupLists();
-    const QString word = vocabularyWordZero(dm.CDSet_Messaggi);
+    const QString word = vocabularyWordZero(tables.table(u"CDSet_Messaggi"));
     const QString noPulse = zeroTimeText(3, GetTimeSeparator());
     {
         CurrentRowsKeeper keeper({&outputs});
@@ -77,8 +81,8 @@ void addExpansionOutputs(TDM& dm, int expansion)
             });
         }
     }
-    Table& timerOutputs = dm.CDSet_Time_Uscite;
-    forEachTimer(dm, [&] {
+    Table& timerOutputs = tables.table(u"CDSet_Time_Uscite");
+    forEachTimer(tables, [&] {
         for (int output = numbers.first; output <= numbers.last; ++output) {
             appendRow(timerOutputs, [&] {
                 timerOutputs.fieldByName(u"_ID").setValue(output);
@@ -91,10 +95,10 @@ void addExpansionOutputs(TDM& dm, int expansion)
 
 // Removes the expansion's outputs by their numbers: the rows next to them in the table may
 // belong to another expansion, and a number may be missing or appear twice.
-void removeExpansionOutputs(TDM& dm, int expansion)
+void removeExpansionOutputs(ConfigurationTables& tables, int expansion)
 {
     const ExpansionOutputs numbers(expansion);
-    Table& outputs = dm.CDSet_Uscite;
+    Table& outputs = tables.table(u"CDSet_Uscite");
     if (!hasRowWithIdIn(outputs, numbers.first, numbers.last))
         return;
     const auto isExpansionOutput = [&](Table& table) {
@@ -104,22 +108,22 @@ void removeExpansionOutputs(TDM& dm, int expansion)
         CurrentRowsKeeper keeper({&outputs});
         deleteRowsWhere(outputs, [&] { return isExpansionOutput(outputs); });
     }
-    Table& timerOutputs = dm.CDSet_Time_Uscite;
-    forEachTimer(dm, [&] {
+    Table& timerOutputs = tables.table(u"CDSet_Time_Uscite");
+    forEachTimer(tables, [&] {
         deleteRowsWhere(timerOutputs, [&] { return isExpansionOutput(timerOutputs); });
     });
 }
 
-void CDSet_ExpUscite_EnableChange(TDM& dm, Field& field)
+void CDSet_ExpUscite_EnableChange(ConfigurationTables& tables, Field& field)
 {
     const int expansion = field.dataSet().fieldByName(u"_ID").asInteger();
     // Expansions are numbered from 1; below that the numbers would be the board's outputs.
     if (expansion < 1)
         return;
     if (field.asBoolean())
-        addExpansionOutputs(dm, expansion);
+        addExpansionOutputs(tables, expansion);
     else
-        removeExpansionOutputs(dm, expansion);
+        removeExpansionOutputs(tables, expansion);
 }
 
 void CDSet_Uscite_FunzioneUscitaChange(Field& field)
@@ -132,12 +136,14 @@ void CDSet_Uscite_FunzioneUscitaChange(Field& field)
 
 } // namespace
 
-void installOutputRules(TDM& dm)
+void installOutputRules(const RuleBinder& rules)
 {
-    dm.bindChangeHandler(QStringLiteral("CDSet_Uscite_FunzioneUscitaChange"),
-                         CDSet_Uscite_FunzioneUscitaChange);
-    dm.bindChangeHandler(QStringLiteral("CDSet_ExpUscite_EnableChange"),
-                         [&dm](Field& field) { CDSet_ExpUscite_EnableChange(dm, field); });
+    ConfigurationTables& tables = rules.context().tables;
+    rules.bindChangeHandler(QStringLiteral("CDSet_Uscite_FunzioneUscitaChange"),
+                            CDSet_Uscite_FunzioneUscitaChange);
+    rules.bindChangeHandler(
+        QStringLiteral("CDSet_ExpUscite_EnableChange"),
+        [&tables](Field& field) { CDSet_ExpUscite_EnableChange(tables, field); });
 }
 
 } // namespace kvr

@@ -2,7 +2,8 @@
 
 #include "time_text_normaliser.h"
 
-#include "datamodule/data_module.h"
+#include "rule_binder.h"
+
 #include "texts/locale_separators.h"
 
 namespace kvr {
@@ -22,15 +23,15 @@ void storeNormalised(Field& field, Normaliser normalise, QChar separator)
 
 } // namespace
 
-void installTimeTextRules(TDM& dm)
+void installTimeTextRules(const RuleBinder& rules)
 {
-    dm.bindChangeHandler(QStringLiteral("CDSet_Time_Timers_OraChange"), [](Field& field) {
+    rules.bindChangeHandler(QStringLiteral("CDSet_Time_Timers_OraChange"), [](Field& field) {
         storeNormalised(field, normaliseTimerTime, GetTimeSeparator());
     });
-    dm.bindChangeHandler(QStringLiteral("CDSet_Time_Esclusione_Data_DataChange"), [](Field& field) {
-        storeNormalised(field, normaliseDayAndMonth, GetDateSeparator());
-    });
-    dm.bindChangeHandler(QStringLiteral("CDSet_Uscite_PulseChange"), [](Field& field) {
+    rules.bindChangeHandler(
+        QStringLiteral("CDSet_Time_Esclusione_Data_DataChange"),
+        [](Field& field) { storeNormalised(field, normaliseDayAndMonth, GetDateSeparator()); });
+    rules.bindChangeHandler(QStringLiteral("CDSet_Uscite_PulseChange"), [](Field& field) {
         storeNormalised(field, normalisePulseTime, GetTimeSeparator());
     });
 }

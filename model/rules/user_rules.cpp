@@ -3,7 +3,9 @@
 #include "current_rows_keeper.h"
 #include "row_walk.h"
 
-#include "datamodule/data_module.h"
+#include "rule_binder.h"
+
+#include "datamodule/configuration_tables.h"
 #include "datamodule/data_module_host.h"
 
 namespace kvr {
@@ -15,12 +17,12 @@ const QString kUserCodeIsPanelCode =
     QStringLiteral("Attenzione uno o più utenti hanno Password identica\n"
                    "alla password Reset Chiamate o Password Installatore");
 
-void CDSet_Utenti_NomeChange(TDM& dm, Field& field)
+void CDSet_Utenti_NomeChange(ConfigurationTables& tables, Field& field)
 {
     const int user = field.dataSet().fieldByName(u"_ID").asInteger();
     const QString name = field.asString();
-    Table& outputs = dm.CDSet_Uscite;
-    Table& userLinks = dm.CDSet_UserLink;
+    Table& outputs = tables.table(u"CDSet_Uscite");
+    Table& userLinks = tables.table(u"CDSet_UserLink");
     CurrentRowsKeeper keeper({&outputs});
     forEachRow(outputs, [&] {
         if (!userLinks.locate(u"_ID", user))
@@ -51,29 +53,32 @@ bool anotherUserHasCode(const Table& users, int codeField, const QString& code)
 }
 
 // Warns and never refuses: the installer may be about to change the other code.
-void CDSet_Utenti_CodiceChange(TDM& dm, Field& field)
+void CDSet_Utenti_CodiceChange(const RuleContext& rules, Field& field)
 {
     // Codes received from a panel are what the panel holds; the warnings would only hold up the
     // transfer.
-    if (dm.transferActive())
+    if (rules.transferActive())
         return;
     const QString code = field.asString();
     if (!isUnsetCode(code) && anotherUserHasCode(field.dataSet(), field.index(), code))
-        dm.host().showWarning(kSharedUserCode);
-    Table& installation = dm.CDSet_Kelvaro;
+        rules.host.showWarning(kSharedUserCode);
+    Table& installation = rules.tables.table(u"CDSet_Kelvaro");
     if (code == installation.fieldByName(u"_PswInstallatore").asString() ||
         code == installation.fieldByName(u"_PswReset").asString())
-        dm.host().showWarning(kUserCodeIsPanelCode);
+        rules.host.showWarning(kUserCodeIsPanelCode);
 }
 
 } // namespace
 
-void installUserRules(TDM& dm)
+void installUserRules(const RuleBinder& rules)
 {
-    dm.bindChangeHandler(QStringLiteral("CDSet_Utenti_NomeChange"),
-                         [&dm](Field& field) { CDSet_Utenti_NomeChange(dm, field); });
-    dm.bindChangeHandler(QStringLiteral("CDSet_Utenti_CodiceChange"),
-                         [&dm](Field& field) { CDSet_Utenti_CodiceChange(dm, field); });
+    RuleContext& context = rules.context();
+    rules.bindChangeHandler(QStringLiteral("CDSet_Utenti_NomeChange"), [&context](Field& field) {
+        CDSet_Utenti_NomeChange(context.tables, field);
+    });
+    rules.bindChangeHandler(QStringLiteral("CDSet_Utenti_CodiceChange"), [&context](Field& field) {
+        CDSet_Utenti_CodiceChange(context, field);
+    });
 }
 
 } // namespace kvr

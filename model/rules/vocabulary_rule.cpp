@@ -3,7 +3,9 @@
 #include "current_rows_keeper.h"
 #include "row_walk.h"
 
-#include "datamodule/data_module.h"
+#include "rule_binder.h"
+
+#include "datamodule/configuration_tables.h"
 #include "dataset/field_value.h"
 
 #include <algorithm>
@@ -22,12 +24,13 @@ std::vector<NumberedSlot> messageSlotsOf(Table& table)
 // Every message slot that refers to the word by its number shows the word's new text. A slot
 // that shows it already is left alone: rewriting it would only run the input-name rule again,
 // which renames the Contact ID rows of a brand-new installation when its vocabulary is made.
-void CDSet_Messaggi_MessaggioChange(TDM& dm, Field& field)
+void CDSet_Messaggi_MessaggioChange(ConfigurationTables& tables, Field& field)
 {
     const int word = field.dataSet().fieldByName(u"_ID").asInteger();
     const QString text = field.asString();
-    for (Table* table :
-         {&dm.CDSet_Ingressi, &dm.CDSet_Uscite, &dm.CDSet_Parziali, &dm.CDSet_Group}) {
+    for (const QStringView name :
+         {u"CDSet_Ingressi", u"CDSet_Uscite", u"CDSet_Parziali", u"CDSet_Group"}) {
+        Table* table = &tables.table(name);
         const std::vector<NumberedSlot> messageSlots = messageSlotsOf(*table);
         const auto stale = [&](int position, const NumberedSlot& slot) {
             return FieldValue::toInteger(table->valueAt(position, slot.number.index())) == word &&
@@ -55,10 +58,12 @@ void CDSet_Messaggi_MessaggioChange(TDM& dm, Field& field)
 
 } // namespace
 
-void installVocabularyRule(TDM& dm)
+void installVocabularyRule(const RuleBinder& rules)
 {
-    dm.bindChangeHandler(QStringLiteral("CDSet_Messaggi_MessaggioChange"),
-                         [&dm](Field& field) { CDSet_Messaggi_MessaggioChange(dm, field); });
+    ConfigurationTables& tables = rules.context().tables;
+    rules.bindChangeHandler(
+        QStringLiteral("CDSet_Messaggi_MessaggioChange"),
+        [&tables](Field& field) { CDSet_Messaggi_MessaggioChange(tables, field); });
 }
 
 } // namespace kvr

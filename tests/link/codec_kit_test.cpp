@@ -1,9 +1,11 @@
 #include "fake_panel_exchange.h"
 #include "support/byte_values.h"
+#include "support/recording_host.h"
 #include "support/recording_link_views.h"
 #include "support/some_tables.h"
 
 #include "codec/block_codec.h"
+#include "codec/byte_text.h"
 #include "codec/codec_error.h"
 #include "codec/ipv4_address.h"
 #include "codec/row_access.h"
@@ -314,6 +316,53 @@ TEST_F(CodecKitTest, EverySetValueRunsTheFieldsRuleAlsoWhenItDoesNotChange)
     setField(inputs, u"_Nome", QStringLiteral("PORTA"));
     inputs.post();
     EXPECT_EQ(seen, (QStringList{"IN1", "IN1", "PORTA"}));
+}
+
+class VocabularyRuleTest : public CodecKitTest
+{
+protected:
+    // The vocabulary and the four tables whose message slots its rule rewrites, nothing more.
+    VocabularyRuleTest()
+        : CodecKitTest({QStringLiteral("CDSet_Messaggi"), QStringLiteral("CDSet_Ingressi"),
+                        QStringLiteral("CDSet_Uscite"), QStringLiteral("CDSet_Parziali"),
+                        QStringLiteral("CDSet_Group")})
+    {}
+
+    RecordingHost host;
+};
+
+TEST_F(VocabularyRuleTest, ADecodedValueRunsTheDataRulesOnOnlyTheTablesTheTestBuilt)
+{
+    tables.bindDataRules(host);
+    Table& words = tables.table(u"CDSet_Messaggi");
+    for (int id = 0; id <= 5; ++id) {
+        words.append();
+        words.fieldByName(u"_ID").setValue(id);
+        words.fieldByName(u"_Messaggio").setValue(QStringLiteral("W%1").arg(id));
+        words.post();
+    }
+    Table& outputs = tables.table(u"CDSet_Uscite");
+    outputs.append();
+    outputs.fieldByName(u"_ID").setValue(1);
+    outputs.fieldByName(u"_IMsg2").setValue(5);
+    outputs.fieldByName(u"_Msg2").setValue(QStringLiteral("W5"));
+    outputs.post();
+
+    PartLayout layout;
+    layout.tables = {{u"CDSet_Messaggi", RowAfterPart::First}};
+    layout.blockSize = 16;
+    layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
+        Table& vocabulary = context.tables.table(u"CDSet_Messaggi");
+        moveToRow(vocabulary, 6);
+        vocabulary.edit();
+        setField(vocabulary, u"_Messaggio", textUpToZero(bytes, 0, 16));
+        vocabulary.post();
+    };
+    use(layout);
+    panel.queueReply(QByteArray("VETRINA").leftJustified(16, '\0'));
+    EXPECT_EQ(codec->TransferPart(KitPart, 0, 0), ExchangeResult::Done);
+    EXPECT_EQ(outputs.fieldByName(u"_Msg2").asString(), QStringLiteral("VETRINA"));
+    EXPECT_EQ(words.recNo(), 1);
 }
 
 class NetworkFieldTest : public CodecKitTest

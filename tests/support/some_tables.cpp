@@ -1,6 +1,8 @@
 #include "some_tables.h"
 
 #include "dataset/dataset_error.h"
+#include "rules/data_rules.h"
+#include "rules/rule_binder.h"
 #include "schema/catalogue_schema.h"
 
 namespace kvr::test {
@@ -22,6 +24,17 @@ SomeTables::SomeTables(const QStringList& names, int panelType) : panelType_(pan
         }
         tables_.push_back(std::make_unique<Table>(def, parent, nullptr));
     }
+}
+
+SomeTables::~SomeTables() = default;
+
+void SomeTables::bindDataRules(DataModuleHost& host)
+{
+    rules_ = std::make_unique<RuleContext>(RuleContext{*this, host, [] { return false; }});
+    std::vector<Table*> built;
+    for (const auto& made : tables_)
+        built.push_back(made.get());
+    installDataRules(built, *rules_);
 }
 
 Table& SomeTables::table(QStringView name)

@@ -4,6 +4,8 @@
 #include "support/link_rig.h"
 #include "support/qstring_printer.h"
 
+#include "codec/ipv4_address.h"
+#include "codec/row_access.h"
 #include "engine/transfer_scripts.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,39 @@ TEST(LinkEndToEnd, APanelOfAnotherTypeAsksFirstAndNoEndsWithoutSuccess)
         EXPECT_EQ(rig.dialogs.boxes.contains(Success), yes);
         EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), yes ? 3 : 0);
     }
+}
+
+// A stand-in for the network part whose last block carries the LAN address: an address that
+// is no address ends the write before that block goes out, once, naming the part and the field.
+TEST(LinkEndToEnd, AnErrorInsideAPartEndsTheTransferOnceNamingThePartAndTheField)
+{
+    PartLayouts layouts;
+    PartLayout network;
+    network.tables = {{u"CDSet_Kelvaro"}};
+    network.encode = [](CodecContext& context, QByteArray& bytes, int block) {
+        if (block != 4)
+            return;
+        Table& installation = context.tables.table(u"CDSet_Kelvaro");
+        writeIPv4(bytes, 0, codeField(installation, u"_Net_LocalIPAddress", [](const Field& f) {
+                      return StrToIPv4(f.asString());
+                  }));
+    };
+    layouts.add(51, network);
+    LinkRig rig(3, LinkRig::ReplyTimeoutMs, layouts);
+    rig.dm.CDSet_Kelvaro.edit();
+    rig.dm.CDSet_Kelvaro.fieldByName(u"_Net_LocalIPAddress").setValue(QStringLiteral("192.168.1"));
+    rig.dm.CDSet_Kelvaro.post();
+
+    ASSERT_TRUE(rig.run(16, 1));
+    EXPECT_EQ(rig.dialogs.boxes,
+              QStringList({QStringLiteral("warning: Part 51 (Configuration: Network Parameters "
+                                          "part): CDSet_Kelvaro, row 1, field "
+                                          "_Net_LocalIPAddress: Invalid IP4 Address string")}));
+    for (int block = 0; block < 4; ++block)
+        EXPECT_EQ(rig.panel.writtenBlock(51, block), QByteArray(64, '\0')) << block;
+    EXPECT_TRUE(rig.panel.writtenBlock(51, 4).isEmpty()) << "the failing block is never sent";
+    EXPECT_FALSE(rig.state.TransferActive);
+    EXPECT_EQ(rig.window.windowEnabled.last(), true);
 }
 
 // A page's section with a stand-in for the vocabulary part, which gathers its 47 blocks: the

@@ -543,6 +543,23 @@ TEST_F(MainWindowTest, ClockFollowsTheTimeWhileCurrentTimeIsChecked)
     EXPECT_FALSE(label.text().isEmpty());
 }
 
+TEST_F(MainWindowTest, ThePanelClockIsTheComputersWhileCurrentTimeIsCheckedElseThePickers)
+{
+    auto& date = child<QDateEdit>("Data");
+    auto& time = child<QTimeEdit>("ora");
+    date.setDate(QDate(2001, 2, 3));
+    time.setTime(QTime(1, 2, 3));
+
+    // The pickers follow the computer only once a second; what is sent is the time of sending.
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now = window().panelClock();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, QDateTime::currentDateTime());
+
+    child<QCheckBox>("CheckBox1").setChecked(false);
+    EXPECT_EQ(window().panelClock(), QDateTime(QDate(2001, 2, 3), QTime(1, 2, 3)));
+}
+
 TEST_F(MainWindowTest, BoundsComeFromTheSettings)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,5 +1,8 @@
 #include "driver_process.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 namespace kvr::test {
 
 namespace {
@@ -11,7 +14,9 @@ constexpr int waitLimitMs = 60000;
 DriverProcess::DriverProcess(const QStringList& arguments)
 {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(KVR_CATALOGUE_DRIVER), arguments);
+    process_.start(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KVR_CATALOGUE_DRIVER)),
+        arguments);
     process_.waitForStarted(waitLimitMs);
 }
 

@@ -1,9 +1,11 @@
 #include "grid_kit_fixture.h"
+#include "whole_titles.h"
 
 #include "grid/apply_to_selection.h"
 #include "grid/combo_change.h"
 #include "grid/column_measures.h"
 #include "grid/fit_grid_columns.h"
+#include "grid/grid_refits.h"
 #include "grid/grid_selection.h"
 #include "grid/sort_by_field.h"
 
@@ -11,6 +13,7 @@
 #include "texts/lookup_lists.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace kvr::test {
 namespace {
@@ -422,6 +425,77 @@ TEST_F(GridKitTest, ColumnsGetTheirTitlesThenTheirValuesThenShareWhatIsLeftAndKe
         if (c.room == Room::BetweenValuesAndTitles) {
             EXPECT_GT(widthOf(needs[0]) - needs[0].title, widthOf(needs[1]) - needs[1].title)
                 << "the longer values take the larger share";
+        }
+    }
+}
+
+// Where a grid keeps its titles whole, short of room a title breaks at its blanks onto a second
+// line, and shorter still the grid scrolls sideways: no column is ever narrower than its title.
+TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
+{
+    auto* grid = new QTableView(&window);
+    styleGrid(*grid);
+    showColumns(*grid, dm.dataSource(u"DataSource_Ingressi"),
+                {{QStringLiteral("_ID"), QStringLiteral("N°")},
+                 {QStringLiteral("_Nome"), QStringLiteral("NOME INGRESSO")},
+                 {QStringLiteral("_Msg1"), QStringLiteral("PRIMO MESSAGGIO VOCALE")}});
+    setMinimumColumnWidths(*grid);
+    keepTitlesWhole(*grid);
+    window.show();
+    QHeaderView& header = *grid->horizontalHeader();
+    const int kept = 50;
+    header.resizeSection(header.logicalIndex(0), kept);
+    const int oneLine = header.sizeHint().height();
+    ColumnMeasures& measures = ColumnMeasures::of(*grid);
+    const QList<int> shared = {header.logicalIndex(1), header.logicalIndex(2)};
+    const auto sum = [&shared](auto width) {
+        return width(shared[0]) + width(shared[1]);
+    };
+    const int titles = sum([&](int section) { return measures.titleWidth(section); });
+    const int wrapped = sum([&](int section) { return measures.wrappedTitleWidth(section); });
+    ASSERT_LT(wrapped, titles);
+
+    enum class Room
+    {
+        OneLine,
+        TwoLines,
+        Scrolling
+    };
+    const struct
+    {
+        Room room;
+        int free; // for the two shared columns
+    } cases[] = {
+        {Room::OneLine, titles},
+        {Room::TwoLines, (titles + wrapped) / 2},
+        {Room::Scrolling, wrapped - 30},
+        {Room::OneLine, titles + 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.free);
+        grid->resize(c.free + kept + grid->width() - grid->viewport()->width(), 300);
+        FitGridColumns(*grid);
+        QCoreApplication::processEvents(); // the header takes its height
+        const int free = grid->viewport()->width() - kept;
+        const int given = sum([&header](int section) { return header.sectionSize(section); });
+        for (const int section : shared) {
+            EXPECT_TRUE(titleIsWhole(header, section));
+            EXPECT_GE(header.sectionSize(section), measures.wrappedTitleWidth(section));
+        }
+        switch (c.room) {
+        case Room::OneLine:
+            EXPECT_EQ(given, free) << "the grid is filled";
+            EXPECT_EQ(header.height(), oneLine);
+            break;
+        case Room::TwoLines:
+            EXPECT_EQ(given, free) << "the grid is filled";
+            EXPECT_GT(header.height(), oneLine);
+            break;
+        case Room::Scrolling:
+            EXPECT_EQ(given, wrapped);
+            EXPECT_GT(header.height(), oneLine);
+            EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the rest can be reached";
+            break;
         }
     }
 }

@@ -190,9 +190,10 @@ TEST_F(MainWindowShapingTest, OtherTypesLeaveTheSirenColumnAsItWas)
 }
 
 // Columns shown or hidden by the shaping leave no blank nor cut-off part of the grid behind.
+// At the window's first size, wide enough for the whole titles of the largest model's users.
 TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
 {
-    window->resize(1100, 750);
+    window->resize(1190, 800);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTableView& users = element<QTableView>("DBGrid6");

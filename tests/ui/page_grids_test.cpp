@@ -7,11 +7,14 @@
 #include "main/main_window.h"
 #include "main/page_tab_widget.h"
 #include "recording_main_window_dialogs.h"
+#include "registry/main_window_shaping.h"
 #include "shown_columns.h"
 #include "support/new_installation_fixture.h"
+#include "whole_titles.h"
 
 #include "dataset/data_source.h"
 #include "dataset/field.h"
+#include "panel/panel_models.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -380,6 +383,28 @@ TEST_F(PageGridsTest, AtTheWindowsOwnSizeNoTitleIsClipped)
             EXPECT_GE(header.sectionSize(section), header.sectionSizeHint(section))
                 << name.toStdString() << " "
                 << shown->model()->headerData(section, Qt::Horizontal).toString().toStdString();
+    }
+}
+
+// At the size the window first has, no title is cut in any grid of any model: a title whose line
+// does not fit breaks onto a second one, and a grid too narrow for its columns scrolls sideways.
+TEST_F(PageGridsTest, AtTheFirstRunSizeNoTitleIsCutInAnyGridOfAnyModel)
+{
+    for (const test::ModelIndex model : {test::Tarn, test::Feld, test::Gorm}) {
+        SCOPED_TRACE(PanelModelNames().at(model).toStdString());
+        dm.AddDataSet(model);
+        shapeMainWindow(window, PanelModelCodes().at(model));
+        showWindow(1190, 800);
+        for (QTableView* shown : window.findChildren<QTableView*>()) {
+            const QHeaderView& header = *shown->horizontalHeader();
+            if (shown->model() == nullptr || header.isHidden())
+                continue;
+            showWidget(*shown);
+            QApplication::processEvents(); // the header takes its height
+            for (const int section : shownSections(*shown))
+                EXPECT_TRUE(test::titleIsWhole(header, section))
+                    << shown->objectName().toStdString() << " column " << section;
+        }
     }
 }
 

@@ -4,11 +4,13 @@
 #include "widest_text.h"
 
 #include <QAbstractItemModel>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kvr {
 
@@ -72,15 +74,51 @@ void ColumnMeasures::setSizedToContents(int modelColumn)
     sizedToContents_.insert(modelColumn);
 }
 
+QString ColumnMeasures::title(int modelColumn) const
+{
+    return model_ != nullptr ? model_->headerData(modelColumn, Qt::Horizontal).toString()
+                             : QString();
+}
+
+int ColumnMeasures::titleMargins() const
+{
+    const QHeaderView& header = *grid_.horizontalHeader();
+    // The header draws a section's text between two margins.
+    return 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+}
+
+int ColumnMeasures::lineWidth(QStringView line) const
+{
+    // Text is laid out in fractions of a pixel: a line takes the whole pixels it reaches into.
+    const QFontMetricsF metrics(grid_.horizontalHeader()->font());
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString())));
+}
+
 int ColumnMeasures::titleWidth(int modelColumn) const
 {
     if (model_ == nullptr)
         return 0;
-    const QHeaderView& header = *grid_.horizontalHeader();
-    const QString title = model_->headerData(modelColumn, Qt::Horizontal).toString();
-    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    // The header draws a section's text between two margins and the line that ends the section.
-    return header.fontMetrics().horizontalAdvance(title) + 2 * margin + 1;
+    return lineWidth(title(modelColumn)) + titleMargins();
+}
+
+int ColumnMeasures::wrappedTitleWidth(int modelColumn) const
+{
+    const QString text = title(modelColumn);
+    if (text.trimmed().isEmpty())
+        return 0;
+    int narrowest = lineWidth(text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0;) {
+        qsizetype next = blank;
+        while (next < text.size() && text.at(next) == u' ')
+            ++next;
+        // The blanks at a break belong to neither line.
+        const QStringView first = QStringView(text).left(blank);
+        const QStringView second = QStringView(text).mid(next);
+        if (!first.trimmed().isEmpty() && !second.isEmpty())
+            narrowest = std::min(narrowest, std::max(lineWidth(first), lineWidth(second)));
+        blank = text.indexOf(u' ', next);
+    }
+    return narrowest + titleMargins();
 }
 
 int ColumnMeasures::contentWidth(int modelColumn)

@@ -26,6 +26,9 @@ public:
     static ColumnMeasures& of(QTableView& grid);
 
     int titleWidth(int modelColumn) const;
+    // The narrowest width that shows the whole title on at most two lines, broken at a blank;
+    // 0 for a blank title.
+    int wrappedTitleWidth(int modelColumn) const;
     int contentWidth(int modelColumn);
     // The larger of the two.
     int neededWidth(int modelColumn);
@@ -33,6 +36,10 @@ public:
     // Columns that take their needed width instead of sharing the grid's width.
     void setSizedToContents(int modelColumn);
     bool isSizedToContents(int modelColumn) const { return sizedToContents_.contains(modelColumn); }
+
+    // Whether no column may be narrower than its whole title, wrapped where it must be.
+    void setTitlesKeptWhole() { titlesKeptWhole_ = true; }
+    bool titlesKeptWhole() const { return titlesKeptWhole_; }
 
     // How many cells have been measured; for the tests of when measuring happens.
     qint64 measuredCells() const { return measuredCells_; }
@@ -42,6 +49,11 @@ private:
 
     void follow(QAbstractItemModel* model);
     void forget();
+    QString title(int modelColumn) const;
+    // The header's margins on both sides of a title.
+    int titleMargins() const;
+    // The width of a line of a title, in whole pixels.
+    int lineWidth(QStringView line) const;
     void widen(int firstRow, int lastRow, int firstColumn, int lastColumn);
     // The widest text of the rows in pixels, with the cell's margins; 0 when all are empty.
     int widestText(int firstRow, int lastRow, int modelColumn);
@@ -50,6 +62,7 @@ private:
     QAbstractItemModel* model_ = nullptr;
     QList<int> widths_; // per model column; -1 while not measured
     QSet<int> sizedToContents_;
+    bool titlesKeptWhole_ = false;
     qint64 measuredCells_ = 0;
 };
 

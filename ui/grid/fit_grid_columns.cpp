@@ -6,6 +6,7 @@
 #include "dataset/field.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 struct SharedColumn
 {
     int section;
-    int floor;   // the field's tag
+    int floor;   // the field's tag, or the whole title where the grid keeps titles whole
     int title;   // at least the floor
     int content; // at least the title
     int width = 0;
@@ -67,6 +68,41 @@ void shareWidth(std::vector<SharedColumn>& columns, int width)
         share(columns, 0, floorOf, floorOf);
 }
 
+// The title's lowest floor: where the grid keeps titles whole, the narrowest width that shows
+// all of it.
+int titleFloor(const ColumnMeasures& measures, int section)
+{
+    return measures.titlesKeptWhole() ? measures.wrappedTitleWidth(section) : 0;
+}
+
+// A title narrower than its one line is drawn on two: the header grows to hold them, and
+// shrinks back when every title has its line again.
+void fitTitleHeight(QTableView& grid, const ColumnMeasures& measures)
+{
+    QHeaderView& header = *grid.horizontalHeader();
+    if (!measures.titlesKeptWhole() || header.isHidden())
+        return;
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    int height = 0;
+    for (int section = 0; section < header.count(); ++section) {
+        const int width = header.sectionSize(section);
+        if (header.isSectionHidden(section) || width >= measures.titleWidth(section))
+            continue;
+        const QRect label(0, 0, width - 2 * margin, QWIDGETSIZE_MAX);
+        const QString title = grid.model()->headerData(section, Qt::Horizontal).toString();
+        height = std::max(height, header.fontMetrics()
+                                      .boundingRect(label, header.defaultAlignment().toInt() | Qt::TextWordWrap, title)
+                                      .height());
+    }
+    const int minimum = height > 0 ? height + 2 * margin : 0;
+    if (header.minimumHeight() == minimum)
+        return;
+    header.setMinimumHeight(minimum);
+    // The view places its header when its geometry is next worked out; this may be in the
+    // middle of doing so.
+    QMetaObject::invokeMethod(&grid, "updateGeometries", Qt::QueuedConnection);
+}
+
 } // namespace
 
 void FitGridColumns(QTableView& grid)
@@ -85,20 +121,24 @@ void FitGridColumns(QTableView& grid)
             continue;
         const Field* field = fieldOfModelColumn(grid, section);
         if (field != nullptr && field->tag() != 0) {
-            const int title = std::max(field->tag(), measures.titleWidth(section));
-            shared.push_back({section, field->tag(), title,
+            const int floor = std::max(field->tag(), titleFloor(measures, section));
+            const int title = std::max(floor, measures.titleWidth(section));
+            shared.push_back({section, floor, title,
                               std::max(title, measures.contentWidth(section))});
             continue;
         }
         if (measures.isSizedToContents(section))
             header.resizeSection(section, measures.neededWidth(section));
+        else if (header.sectionSize(section) < titleFloor(measures, section))
+            header.resizeSection(section, titleFloor(measures, section));
         kept += header.sectionSize(section);
     }
-    if (shared.empty())
-        return;
-    shareWidth(shared, grid.viewport()->width() - kept);
-    for (const SharedColumn& column : shared)
-        header.resizeSection(column.section, column.width);
+    if (!shared.empty()) {
+        shareWidth(shared, grid.viewport()->width() - kept);
+        for (const SharedColumn& column : shared)
+            header.resizeSection(column.section, column.width);
+    }
+    fitTitleHeight(grid, measures);
 }
 
 } // namespace kvr

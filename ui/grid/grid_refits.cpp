@@ -56,6 +56,14 @@ void keepColumnsFitted(QTableView& grid)
     new ColumnFitter(grid);
 }
 
+void keepTitlesWhole(QTableView& grid)
+{
+    QHeaderView& header = *grid.horizontalHeader();
+    header.setDefaultAlignment(
+        Qt::Alignment::fromInt(header.defaultAlignment().toInt() | Qt::TextWordWrap));
+    ColumnMeasures::of(grid).setTitlesKeptWhole();
+}
+
 void refitShownGrids(QWidget& window)
 {
     for (QTableView* grid : window.findChildren<QTableView*>())

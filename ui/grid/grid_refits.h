@@ -17,6 +17,11 @@ void sizeColumnToContents(QTableView& grid, int gridColumn);
 // splitter or a page coming to the front).
 void keepColumnsFitted(QTableView& grid);
 
+// The grid's titles are never cut: a title breaks at its blanks onto a second line where its
+// line does not fit, fitting never makes a column narrower than that, and a grid too narrow for
+// its columns scrolls sideways.
+void keepTitlesWhole(QTableView& grid);
+
 // Fits the columns of every grid on the window that is shown now, after its columns were shown
 // or hidden; the others are fitted when they are shown.
 void refitShownGrids(QWidget& window);

@@ -204,12 +204,13 @@ void TForm6::buildEventsPage()
     layout->addWidget(DBGrid1_);
 }
 
-// Every grid of the window keeps its columns fitted to its width and tells the window which of
-// its rows is under the mouse.
+// Every grid of the window keeps its columns fitted to its width without cutting a title, and
+// tells the window which of its rows is under the mouse.
 void TForm6::watchGrids()
 {
     mouseOver_ = new MouseOverTracker(this);
     for (QTableView* grid : findChildren<QTableView*>()) {
+        keepTitlesWhole(*grid);
         keepColumnsFitted(*grid);
         mouseOver_->watch(*grid);
     }

@@ -2,8 +2,8 @@
 #include "whole_titles.h"
 
 #include "grid/apply_to_selection.h"
-#include "grid/combo_change.h"
 #include "grid/column_measures.h"
+#include "grid/combo_change.h"
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_refits.h"
 #include "grid/grid_selection.h"
@@ -351,9 +351,9 @@ TEST_F(GridKitTest, ColumnsGetTheirTitlesThenTheirValuesThenShareWhatIsLeftAndKe
     inputs.edit();
     inputs.fieldByName(u"_Nome").setAsString(QStringLiteral("INGRESSO CON UN NOME LUNGO"));
     inputs.post();
-    QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
-                               {QStringLiteral("_ID"), QStringLiteral("_Nome"),
-                                QStringLiteral("_Msg1")});
+    QTableView& grid =
+        addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
+                {QStringLiteral("_ID"), QStringLiteral("_Nome"), QStringLiteral("_Msg1")});
     inputs.fieldByName(u"_ID").setTag(0);
     inputs.fieldByName(u"_Nome").setTag(30);
     inputs.fieldByName(u"_Msg1").setTag(20);
@@ -430,34 +430,46 @@ TEST_F(GridKitTest, ColumnsGetTheirTitlesThenTheirValuesThenShareWhatIsLeftAndKe
 }
 
 // Where a grid keeps its titles whole, short of room a title breaks at its blanks onto a second
-// line, and shorter still the grid scrolls sideways: no column is ever narrower than its title.
+// line, the values then coming before the titles' single lines; shorter still the grid scrolls
+// sideways: no column is ever narrower than its whole title.
 TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
 {
+    Table& inputs = dm.CDSet_Ingressi;
+    inputs.setRecNo(3);
+    inputs.edit();
+    inputs.fieldByName(u"_Nome").setAsString(QStringLiteral("INGRESSO CON UN NOME LUNGO"));
+    inputs.post();
     auto* grid = new QTableView(&window);
     styleGrid(*grid);
     showColumns(*grid, dm.dataSource(u"DataSource_Ingressi"),
                 {{QStringLiteral("_ID"), QStringLiteral("N°")},
-                 {QStringLiteral("_Nome"), QStringLiteral("NOME INGRESSO")},
-                 {QStringLiteral("_Msg1"), QStringLiteral("PRIMO MESSAGGIO VOCALE")}});
+                 {QStringLiteral("_Nome"), QStringLiteral("NOME")},
+                 {QStringLiteral("_Msg1"),
+                  QStringLiteral("PRIMO MESSAGGIO VOCALE DEGLI INGRESSI DEL SISTEMA")}});
     setMinimumColumnWidths(*grid);
     keepTitlesWhole(*grid);
+    grid->resize(800, 300);
     window.show();
     QHeaderView& header = *grid->horizontalHeader();
     const int kept = 50;
     header.resizeSection(header.logicalIndex(0), kept);
     const int oneLine = header.sizeHint().height();
     ColumnMeasures& measures = ColumnMeasures::of(*grid);
-    const QList<int> shared = {header.logicalIndex(1), header.logicalIndex(2)};
-    const auto sum = [&shared](auto width) {
-        return width(shared[0]) + width(shared[1]);
-    };
+    const int name = header.logicalIndex(1);
+    const int message = header.logicalIndex(2);
+    const auto sum = [&](auto width) { return width(name) + width(message); };
     const int titles = sum([&](int section) { return measures.titleWidth(section); });
     const int wrapped = sum([&](int section) { return measures.wrappedTitleWidth(section); });
-    ASSERT_LT(wrapped, titles);
+    const int values = sum([&](int section) {
+        return std::max(measures.wrappedTitleWidth(section), measures.contentWidth(section));
+    });
+    ASSERT_LT(wrapped, values);
+    ASSERT_LT(values, titles);
 
     enum class Room
     {
         OneLine,
+        ValuesBeforeLines,
         TwoLines,
         Scrolling
     };
@@ -467,7 +479,8 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
         int free; // for the two shared columns
     } cases[] = {
         {Room::OneLine, titles},
-        {Room::TwoLines, (titles + wrapped) / 2},
+        {Room::ValuesBeforeLines, (values + titles) / 2},
+        {Room::TwoLines, (wrapped + values) / 2},
         {Room::Scrolling, wrapped - 30},
         {Room::OneLine, titles + 100},
     };
@@ -478,24 +491,23 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
         QCoreApplication::processEvents(); // the header takes its height
         const int free = grid->viewport()->width() - kept;
         const int given = sum([&header](int section) { return header.sectionSize(section); });
-        for (const int section : shared) {
+        for (const int section : {name, message}) {
             EXPECT_TRUE(titleIsWhole(header, section));
             EXPECT_GE(header.sectionSize(section), measures.wrappedTitleWidth(section));
         }
-        switch (c.room) {
-        case Room::OneLine:
-            EXPECT_EQ(given, free) << "the grid is filled";
-            EXPECT_EQ(header.height(), oneLine);
-            break;
-        case Room::TwoLines:
-            EXPECT_EQ(given, free) << "the grid is filled";
-            EXPECT_GT(header.height(), oneLine);
-            break;
-        case Room::Scrolling:
+        if (c.room == Room::Scrolling) {
             EXPECT_EQ(given, wrapped);
-            EXPECT_GT(header.height(), oneLine);
             EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the rest can be reached";
-            break;
+        } else {
+            EXPECT_EQ(given, free) << "the grid is filled";
+        }
+        if (c.room == Room::OneLine) {
+            EXPECT_EQ(header.height(), oneLine);
+        } else {
+            EXPECT_GT(header.height(), oneLine);
+        }
+        if (c.room == Room::ValuesBeforeLines) {
+            EXPECT_GE(header.sectionSize(name), measures.contentWidth(name)) << "the name is whole";
         }
     }
 }

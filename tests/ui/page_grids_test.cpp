@@ -606,7 +606,8 @@ TEST_F(PageGridsTest, UsersBeginRowsUpToTheModelsLimitAndAreToldWhatIsRefused)
     const QModelIndex number = phoneBook.model()->index(0, shownSections(phoneBook).at(0));
     EXPECT_FALSE(phoneBook.model()->setData(number, 9));
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors.first().contains(QLatin1String("9"))) << dialogs.errors.first().toStdString();
+    EXPECT_TRUE(dialogs.errors.first().contains(QLatin1String("9")))
+        << dialogs.errors.first().toStdString();
 }
 
 TEST_F(PageGridsTest, DraggingASplitterRefitsTheGridsItResizes)
@@ -621,8 +622,8 @@ TEST_F(PageGridsTest, DraggingASplitterRefitsTheGridsItResizes)
         const QHeaderView& header = *shown.horizontalHeader();
         int edge = 0;
         for (const int section : shownSections(shown))
-            edge = std::max(edge, header.sectionViewportPosition(section) +
-                                      header.sectionSize(section));
+            edge = std::max(edge,
+                            header.sectionViewportPosition(section) + header.sectionSize(section));
         return edge;
     };
     // Either the columns fill the grid to a few pixels, or the widened ones are at their floor.

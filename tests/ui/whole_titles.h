@@ -20,13 +20,13 @@ inline ::testing::AssertionResult titleIsWhole(const QHeaderView& header, int se
     option.rect = QRect(0, 0, header.sectionSize(section), header.height());
     option.text = title;
     const QRect label = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
-    const QRect needed = header.fontMetrics().boundingRect(label, header.defaultAlignment().toInt(), title);
+    const QRect needed =
+        header.fontMetrics().boundingRect(label, header.defaultAlignment().toInt(), title);
     if (needed.width() <= label.width() && needed.height() <= label.height())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << '"' << title.toStdString() << "\" needs " << needed.width() << "x"
-           << needed.height() << " where the header gives it " << label.width() << "x"
-           << label.height();
+           << '"' << title.toStdString() << "\" needs " << needed.width() << "x" << needed.height()
+           << " where the header gives it " << label.width() << "x" << label.height();
 }
 
 } // namespace kvr::test

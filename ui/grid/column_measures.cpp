@@ -89,9 +89,13 @@ int ColumnMeasures::titleMargins() const
 
 int ColumnMeasures::lineWidth(QStringView line) const
 {
-    // Text is laid out in fractions of a pixel: a line takes the whole pixels it reaches into.
+    if (line.isEmpty())
+        return 0;
+    // Text is laid out in fractions of a pixel, and a line fits only with the part of its last
+    // letter that reaches beyond the letter's advance: a line takes every pixel it reaches into.
     const QFontMetricsF metrics(grid_.horizontalHeader()->font());
-    return static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString())));
+    const qreal overhang = std::max(-metrics.rightBearing(line.back()), 0.0);
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()) + overhang));
 }
 
 int ColumnMeasures::titleWidth(int modelColumn) const
@@ -155,7 +159,8 @@ int ColumnMeasures::widestText(int firstRow, int lastRow, int modelColumn)
     const int widest = texts.width();
     if (widest == 0)
         return 0;
-    const int margin = grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
+    const int margin =
+        grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
     return widest + 2 * margin + GridLine;
 }
 

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace kvr {
@@ -20,15 +21,26 @@ struct SharedColumn
 {
     int section;
     int floor;   // the field's tag, or the whole title where the grid keeps titles whole
-    int title;   // at least the floor
-    int content; // at least the title
+    int title;   // its title on one line, at least the floor
+    int value;   // its widest value, at least the floor
+    int content; // at least the title and the value
     int width = 0;
 };
 
-// Gives each column `from` plus a part of `extra` in proportion to its `weight`, in whole
-// pixels that add up to `extra` exactly.
-template <typename From, typename Weight>
-void share(std::vector<SharedColumn>& columns, int extra, From from, Weight weight)
+using Level = int SharedColumn::*;
+
+int totalOf(const std::vector<SharedColumn>& columns, Level level)
+{
+    int total = 0;
+    for (const SharedColumn& column : columns)
+        total += column.*level;
+    return total;
+}
+
+// Gives each column its `from` width plus a part of `extra` in proportion to its `weight`, in
+// whole pixels that add up to `extra` exactly.
+template <typename Weight>
+void share(std::vector<SharedColumn>& columns, int extra, Level from, Weight weight)
 {
     qint64 total = 0;
     for (const SharedColumn& column : columns)
@@ -38,34 +50,29 @@ void share(std::vector<SharedColumn>& columns, int extra, From from, Weight weig
     for (SharedColumn& column : columns) {
         done += weight(column);
         const int upTo = total > 0 ? static_cast<int>(extra * done / total) : 0;
-        column.width = from(column) + upTo - given;
+        column.width = column.*from + upTo - given;
         given = upTo;
     }
 }
 
-void shareWidth(std::vector<SharedColumn>& columns, int width)
+// The columns reach the widths of each level in turn as the grid widens, the first being the
+// floor: the grid gives every column the highest level whose total it holds, and what is left
+// goes toward the next level in proportion to what each column still lacks of it; beyond the
+// last level, in proportion to that level.
+void shareWidth(std::vector<SharedColumn>& columns, int width, std::initializer_list<Level> levels)
 {
-    int floors = 0;
-    int titles = 0;
-    int contents = 0;
-    for (const SharedColumn& column : columns) {
-        floors += column.floor;
-        titles += column.title;
-        contents += column.content;
+    const Level* reached = levels.begin();
+    while (reached + 1 != levels.end() && totalOf(columns, *(reached + 1)) <= width)
+        ++reached;
+    const Level from = *reached;
+    const int extra = std::max(width - totalOf(columns, from), 0);
+    if (reached + 1 == levels.end()) {
+        share(columns, extra, from, [from](const SharedColumn& column) { return column.*from; });
+        return;
     }
-    const auto floorOf = [](const SharedColumn& column) { return column.floor; };
-    const auto titleOf = [](const SharedColumn& column) { return column.title; };
-    const auto contentOf = [](const SharedColumn& column) { return column.content; };
-    if (width >= contents)
-        share(columns, width - contents, contentOf, contentOf);
-    else if (width >= titles)
-        share(columns, width - titles, titleOf,
-              [](const SharedColumn& column) { return column.content - column.title; });
-    else if (width >= floors)
-        share(columns, width - floors, floorOf,
-              [](const SharedColumn& column) { return column.title - column.floor; });
-    else
-        share(columns, 0, floorOf, floorOf);
+    const Level next = *(reached + 1);
+    share(columns, extra, from,
+          [from, next](const SharedColumn& column) { return column.*next - column.*from; });
 }
 
 // The title's lowest floor: where the grid keeps titles whole, the narrowest width that shows
@@ -90,9 +97,11 @@ void fitTitleHeight(QTableView& grid, const ColumnMeasures& measures)
             continue;
         const QRect label(0, 0, width - 2 * margin, QWIDGETSIZE_MAX);
         const QString title = grid.model()->headerData(section, Qt::Horizontal).toString();
-        height = std::max(height, header.fontMetrics()
-                                      .boundingRect(label, header.defaultAlignment().toInt() | Qt::TextWordWrap, title)
-                                      .height());
+        height = std::max(
+            height,
+            header.fontMetrics()
+                .boundingRect(label, header.defaultAlignment().toInt() | Qt::TextWordWrap, title)
+                .height());
     }
     const int minimum = height > 0 ? height + 2 * margin : 0;
     if (header.minimumHeight() == minimum)
@@ -123,8 +132,8 @@ void FitGridColumns(QTableView& grid)
         if (field != nullptr && field->tag() != 0) {
             const int floor = std::max(field->tag(), titleFloor(measures, section));
             const int title = std::max(floor, measures.titleWidth(section));
-            shared.push_back({section, floor, title,
-                              std::max(title, measures.contentWidth(section))});
+            const int value = std::max(floor, measures.contentWidth(section));
+            shared.push_back({section, floor, title, value, std::max(title, value)});
             continue;
         }
         if (measures.isSizedToContents(section))
@@ -134,7 +143,15 @@ void FitGridColumns(QTableView& grid)
         kept += header.sectionSize(section);
     }
     if (!shared.empty()) {
-        shareWidth(shared, grid.viewport()->width() - kept);
+        const int width = grid.viewport()->width() - kept;
+        // Once a title takes a second line the header has room for more: the values come
+        // before the other titles' single lines.
+        if (measures.titlesKeptWhole() && width < totalOf(shared, &SharedColumn::title))
+            shareWidth(shared, width,
+                       {&SharedColumn::floor, &SharedColumn::value, &SharedColumn::content});
+        else
+            shareWidth(shared, width,
+                       {&SharedColumn::floor, &SharedColumn::title, &SharedColumn::content});
         for (const SharedColumn& column : shared)
             header.resizeSection(column.section, column.width);
     }

@@ -8,10 +8,12 @@
 #include "grid/grid_refits.h"
 #include "grid/grid_selection.h"
 #include "grid/sort_by_field.h"
+#include "grid/title_lines.h"
 
 #include "dataset/dataset_error.h"
 #include "texts/lookup_lists.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -509,6 +511,36 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
         if (c.room == Room::ValuesBeforeLines) {
             EXPECT_GE(header.sectionSize(name), measures.contentWidth(name)) << "the name is whole";
         }
+    }
+}
+
+// A title is broken only at its blanks, as long as each line allows, and left as it is where it
+// fits; the text layout alone would break after the "/" of a date.
+TEST(TitleLinesTest, ATitleBreaksOnlyAtItsBlanks)
+{
+    QFont font;
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    const auto widthOf = [&metrics](const char* line) {
+        return titleLineWidth(metrics, QString::fromUtf8(line));
+    };
+    const struct
+    {
+        const char* title;
+        int width;
+        const char* lines;
+    } cases[] = {
+        {"FINE DATA(GG/MM)", widthOf("FINE DATA(GG/") + 1, "FINE\nDATA(GG/MM)"},
+        {"FINE DATA(GG/MM)", widthOf("FINE DATA(GG/MM)"), "FINE DATA(GG/MM)"},
+        {"TEMPO DI USCITA (Sec.)", widthOf("TEMPO DI USCITA"), "TEMPO DI USCITA\n(Sec.)"},
+        {"TEMPO DI USCITA (Sec.)", widthOf("TEMPO DI"), "TEMPO DI\nUSCITA\n(Sec.)"},
+        {"PARZIALI  1", widthOf("PARZIALI"), "PARZIALI\n1"},
+        {"ESCLUSIONE", 10, "ESCLUSIONE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(titleLines(QString::fromUtf8(c.title), metrics, c.width),
+                  QString::fromUtf8(c.lines));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "column_measures.h"
 
 #include "grid_fields.h"
+#include "title_lines.h"
 #include "widest_text.h"
 
 #include <QAbstractItemModel>
@@ -10,7 +11,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <cmath>
 
 namespace kvr {
 
@@ -87,22 +87,12 @@ int ColumnMeasures::titleMargins() const
     return 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
 }
 
-int ColumnMeasures::lineWidth(QStringView line) const
-{
-    if (line.isEmpty())
-        return 0;
-    // Text is laid out in fractions of a pixel, and a line fits only with the part of its last
-    // letter that reaches beyond the letter's advance: a line takes every pixel it reaches into.
-    const QFontMetricsF metrics(grid_.horizontalHeader()->font());
-    const qreal overhang = std::max(-metrics.rightBearing(line.back()), 0.0);
-    return static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()) + overhang));
-}
-
 int ColumnMeasures::titleWidth(int modelColumn) const
 {
     if (model_ == nullptr)
         return 0;
-    return lineWidth(title(modelColumn)) + titleMargins();
+    const QFontMetricsF metrics(grid_.horizontalHeader()->font());
+    return titleLineWidth(metrics, title(modelColumn)) + titleMargins();
 }
 
 int ColumnMeasures::wrappedTitleWidth(int modelColumn) const
@@ -110,7 +100,8 @@ int ColumnMeasures::wrappedTitleWidth(int modelColumn) const
     const QString text = title(modelColumn);
     if (text.trimmed().isEmpty())
         return 0;
-    int narrowest = lineWidth(text);
+    const QFontMetricsF metrics(grid_.horizontalHeader()->font());
+    int narrowest = titleLineWidth(metrics, text);
     for (qsizetype blank = text.indexOf(u' '); blank >= 0;) {
         qsizetype next = blank;
         while (next < text.size() && text.at(next) == u' ')
@@ -119,7 +110,8 @@ int ColumnMeasures::wrappedTitleWidth(int modelColumn) const
         const QStringView first = QStringView(text).left(blank);
         const QStringView second = QStringView(text).mid(next);
         if (!first.trimmed().isEmpty() && !second.isEmpty())
-            narrowest = std::min(narrowest, std::max(lineWidth(first), lineWidth(second)));
+            narrowest = std::min(narrowest, std::max(titleLineWidth(metrics, first),
+                                                     titleLineWidth(metrics, second)));
         blank = text.indexOf(u' ', next);
     }
     return narrowest + titleMargins();

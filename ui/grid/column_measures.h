@@ -52,8 +52,6 @@ private:
     QString title(int modelColumn) const;
     // The header's margins on both sides of a title.
     int titleMargins() const;
-    // The width of a line of a title, in whole pixels.
-    int lineWidth(QStringView line) const;
     void widen(int firstRow, int lastRow, int firstColumn, int lastColumn);
     // The widest text of the rows in pixels, with the cell's margins; 0 when all are empty.
     int widestText(int firstRow, int lastRow, int modelColumn);

@@ -2,9 +2,11 @@
 
 #include "column_measures.h"
 #include "grid_fields.h"
+#include "title_lines.h"
 
 #include "dataset/field.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -96,12 +98,11 @@ void fitTitleHeight(QTableView& grid, const ColumnMeasures& measures)
         if (header.isSectionHidden(section) || width >= measures.titleWidth(section))
             continue;
         const QRect label(0, 0, width - 2 * margin, QWIDGETSIZE_MAX);
-        const QString title = grid.model()->headerData(section, Qt::Horizontal).toString();
-        height = std::max(
-            height,
-            header.fontMetrics()
-                .boundingRect(label, header.defaultAlignment().toInt() | Qt::TextWordWrap, title)
-                .height());
+        const QString lines =
+            titleLines(grid.model()->headerData(section, Qt::Horizontal).toString(),
+                       QFontMetricsF(header.font()), label.width());
+        const int flags = header.defaultAlignment().toInt() | Qt::TextWordWrap;
+        height = std::max(height, header.fontMetrics().boundingRect(label, flags, lines).height());
     }
     const int minimum = height > 0 ? height + 2 * margin : 0;
     if (header.minimumHeight() == minimum)

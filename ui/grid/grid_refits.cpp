@@ -4,6 +4,7 @@
 #include "fit_grid_columns.h"
 #include "grid_fields.h"
 #include "grid_style.h"
+#include "title_lines.h"
 
 #include "dataset/field.h"
 
@@ -61,6 +62,7 @@ void keepTitlesWhole(QTableView& grid)
     QHeaderView& header = *grid.horizontalHeader();
     header.setDefaultAlignment(
         Qt::Alignment::fromInt(header.defaultAlignment().toInt() | Qt::TextWordWrap));
+    drawTitlesOnLinesBrokenAtBlanks(header);
     ColumnMeasures::of(grid).setTitlesKeptWhole();
 }
 

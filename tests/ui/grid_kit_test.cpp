@@ -544,5 +544,23 @@ TEST(TitleLinesTest, ATitleBreaksOnlyAtItsBlanks)
     }
 }
 
+// The narrowest two lines of a title break at the blank that balances them best.
+TEST(TitleLinesTest, TheNarrowestTwoLinesOfATitleBreakAtItsBestBlank)
+{
+    QFont font;
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    const std::pair<const char*, const char*> cases[] = {
+        {"PARZIALI 1", "PARZIALI"},
+        {"INIZIO DATA(GG/MM)", "DATA(GG/MM)"},
+        {"SUONO TEMPO INGRESSO", "SUONO TEMPO"},
+        {"ESCLUSIONE", "ESCLUSIONE"},
+    };
+    for (const auto& [title, widestLine] : cases)
+        EXPECT_EQ(twoLineTitleWidth(QString::fromUtf8(title), metrics),
+                  titleLineWidth(metrics, QString::fromUtf8(widestLine)))
+            << title;
+}
+
 } // namespace
 } // namespace kvr::test

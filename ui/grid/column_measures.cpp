@@ -101,20 +101,7 @@ int ColumnMeasures::wrappedTitleWidth(int modelColumn) const
     if (text.trimmed().isEmpty())
         return 0;
     const QFontMetricsF metrics(grid_.horizontalHeader()->font());
-    int narrowest = titleLineWidth(metrics, text);
-    for (qsizetype blank = text.indexOf(u' '); blank >= 0;) {
-        qsizetype next = blank;
-        while (next < text.size() && text.at(next) == u' ')
-            ++next;
-        // The blanks at a break belong to neither line.
-        const QStringView first = QStringView(text).left(blank);
-        const QStringView second = QStringView(text).mid(next);
-        if (!first.trimmed().isEmpty() && !second.isEmpty())
-            narrowest = std::min(narrowest, std::max(titleLineWidth(metrics, first),
-                                                     titleLineWidth(metrics, second)));
-        blank = text.indexOf(u' ', next);
-    }
-    return narrowest + titleMargins();
+    return twoLineTitleWidth(text, metrics) + titleMargins();
 }
 
 int ColumnMeasures::contentWidth(int modelColumn)

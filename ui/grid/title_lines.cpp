@@ -1,8 +1,10 @@
 #include "title_lines.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionHeader>
 
@@ -13,9 +15,12 @@ namespace kvr {
 
 namespace {
 
+// The application's own style, but for the lines of a header's titles.
 class TitleLinesStyle : public QProxyStyle
 {
 public:
+    TitleLinesStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
@@ -47,6 +52,25 @@ int titleLineWidth(const QFontMetricsF& metrics, QStringView line)
         return 0;
     const qreal overhang = std::max(-metrics.rightBearing(line.back()), 0.0);
     return static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()) + overhang));
+}
+
+int twoLineTitleWidth(const QString& title, const QFontMetricsF& metrics)
+{
+    const QStringView text(title);
+    int narrowest = titleLineWidth(metrics, text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0;) {
+        qsizetype next = blank;
+        while (next < text.size() && text.at(next) == u' ')
+            ++next;
+        // The blanks at a break belong to neither line.
+        const QStringView first = text.left(blank);
+        const QStringView second = text.mid(next);
+        if (!first.trimmed().isEmpty() && !second.isEmpty())
+            narrowest = std::min(narrowest, std::max(titleLineWidth(metrics, first),
+                                                     titleLineWidth(metrics, second)));
+        blank = text.indexOf(u' ', next);
+    }
+    return narrowest;
 }
 
 QString titleLines(const QString& title, const QFontMetricsF& metrics, int width)
@@ -87,8 +111,12 @@ QString titleLines(const QString& title, const QFontMetricsF& metrics, int width
 
 void drawTitlesOnLinesBrokenAtBlanks(QHeaderView& header)
 {
-    auto* style = new TitleLinesStyle;
-    style->setParent(&header);
+    // One style serves every header, for as long as the application lives.
+    static QPointer<TitleLinesStyle> style;
+    if (style == nullptr) {
+        style = new TitleLinesStyle;
+        style->setParent(QCoreApplication::instance());
+    }
     header.setStyle(style);
 }
 

@@ -189,8 +189,8 @@ TEST_F(MainWindowShapingTest, OtherTypesLeaveTheSirenColumnAsItWas)
     }
 }
 
-// Columns shown or hidden by the shaping leave no blank nor cut-off part of the grid behind.
-// At the window's first size, wide enough for the whole titles of the largest model's users.
+// Columns shown or hidden by the shaping leave no blank nor cut-off part of the grid behind. The
+// window has its first size, wide enough for the whole titles of the largest model's users.
 TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
 {
     window->resize(1190, 800);

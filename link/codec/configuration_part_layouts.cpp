@@ -1,11 +1,14 @@
 #include "configuration_part_layouts.h"
 
+#include "input_parts.h"
+
 namespace kvr {
 
 PartLayouts configurationPartLayouts()
 {
     // Each group of parts adds its layouts here, e.g. addInputParts(layouts).
     PartLayouts layouts;
+    addInputParts(layouts);
     return layouts;
 }
 

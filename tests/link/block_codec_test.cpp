@@ -29,11 +29,11 @@ TEST_F(CodecTest, PartsOutsideTheRangeDoNothing)
 TEST_F(CodecTest, APartWithoutALayoutFailsWithoutAnExchange)
 {
     try {
-        codec->TransferPart(7, 0, 0);
-        FAIL() << "part 7 has no layout";
+        codec->TransferPart(18, 0, 0);
+        FAIL() << "part 18 has no layout";
     } catch (const CodecError& error) {
         EXPECT_EQ(error.message(),
-                  QStringLiteral("Part 7 (Configuration: Phone associated part): not supported"));
+                  QStringLiteral("Part 18 (Configuration: Outputs User Link part): not supported"));
     }
     EXPECT_TRUE(panel.requests.isEmpty());
 }

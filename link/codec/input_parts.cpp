@@ -67,8 +67,7 @@ PartLayout letterPerInput(std::uint8_t preFill, QStringView field, const LetterF
 PartLayout numberPerInput(QStringView field)
 {
     return bytePerInput(
-        0,
-        [field](Table& inputs) { return static_cast<std::uint8_t>(integerOf(inputs, field)); },
+        0, [field](Table& inputs) { return static_cast<std::uint8_t>(integerOf(inputs, field)); },
         [field](Table& inputs, std::uint8_t byte) { setField(inputs, field, int(byte)); });
 }
 
@@ -91,6 +90,11 @@ std::uint8_t partialBits(Table& inputs)
     for (int partial = 1; partial <= Partials; ++partial)
         bits = withBit(bits, partial - 1, flagOf(inputs, numbered(u"_Pz", partial)));
     return bits;
+}
+
+std::uint8_t linkedUserByte(Table& inputs)
+{
+    return static_cast<std::uint8_t>(integerOf(inputs, u"_LinkUserID"));
 }
 
 // A user number the users table has no row for is refused before any input changes.
@@ -126,10 +130,10 @@ PartLayout inputPartials()
     layout.gathered = true;
     layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
         Table& inputs = inputsOf(context);
+        // Block 0 holds the partials, block 1 the linked users; user 0 is none.
         visitRows(inputs, [&](int row) {
             writeByte(block, row - 1,
-                      blockNumber == 0 ? partialBits(inputs)
-                                       : static_cast<std::uint8_t>(integerOf(inputs, u"_LinkUserID")));
+                      blockNumber == 0 ? partialBits(inputs) : linkedUserByte(inputs));
         });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {

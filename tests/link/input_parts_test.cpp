@@ -146,8 +146,8 @@ TEST_F(InputPartsTest, InputTypesTravelAsTheirPositionInTheBalancingList)
     {
         const char* type;
         int byte;
-    } cases[] = {{"Non Configurato", 0}, {"Radio", 3}, {"1B-4k7", 8}, {"3B-2k2-1k-4k7", 15},
-                 {"", 0},                {"nothing", 0}};
+    } cases[] = {{"Non Configurato", 0}, {"Radio", 3}, {"1B-4k7", 8},
+                 {"3B-2k2-1k-4k7", 15},  {"", 0},      {"nothing", 0}};
     for (const auto& c : cases) {
         setInput(2, "_TipoIngresso", QString::fromUtf8(c.type));
         EXPECT_EQ(quint8(written(3).at(1)), c.byte) << c.type;
@@ -242,6 +242,277 @@ TEST_F(InputPartsTest, EntryTimesAndPulsesTravelAsOneUnsignedByte)
         EXPECT_EQ(input(2, field).toInt(), 200) << field;
         EXPECT_EQ(input(3, field).toInt(), 0) << field;
     }
+}
+
+// ---- part 5 -------------------------------------------------------------------------------------
+
+class InputPartialsTest : public InputPartsTest
+{
+protected:
+    static constexpr int Part = 5;
+
+    void SetUp() override
+    {
+        InputPartsTest::SetUp();
+        ASSERT_EQ(dm.CDSet_Utenti.recordCount(), 32);
+        dm.CDSet_Utenti.setRecNo(7);
+    }
+
+    QString userName(int row) const { return valueAt(dm.CDSet_Utenti, row, "_Nome").toString(); }
+
+    // The two blocks, with input 3's partials and linked user.
+    static QByteArray image(std::uint8_t partials, std::uint8_t user)
+    {
+        QByteArray both(128, 0);
+        both[2] = char(partials);
+        both[64 + 2] = char(user);
+        return both;
+    }
+};
+
+TEST_F(InputPartialsTest, PartialsAreBitsAndTheLinkedUserItsNumberInTheSecondBlock)
+{
+    setInput(3, "_Pz1", true);
+    setInput(3, "_Pz8", true);
+    setInput(3, "_LinkUserID", 5);
+    setInput(4, "_Pz2", true);
+    setInput(4, "_LinkUserID", 0);
+    EXPECT_EQ(written(Part, 0), filled({{2, 0}, {1, char(0x81)}, {1, 0x02}, {60, 0}}));
+    EXPECT_EQ(written(Part, 1), filled({{2, 1}, {1, 5}, {1, 0}, {8, 1}, {52, 0}}));
+    expectInputsRestored();
+    EXPECT_EQ(dm.CDSet_Utenti.recNo(), 7);
+}
+
+TEST_F(InputPartialsTest, ReadingLinksTheUserOnThatRowAsTheEditorDoes)
+{
+    read(Part, image(0x44, 5));
+    EXPECT_EQ(input(3, "_LinkUser").toString(), userName(5));
+    EXPECT_EQ(input(3, "_LinkUserID").toInt(), 5);
+    for (int partial = 1; partial <= 8; ++partial)
+        EXPECT_EQ(input(3, QStringLiteral("_Pz%1").arg(partial).toLatin1().constData()).toBool(),
+                  partial == 3 || partial == 7)
+            << partial;
+    EXPECT_EQ(input(1, "_LinkUser").toString(), QString()) << "user 0 is none";
+    EXPECT_EQ(input(1, "_LinkUserID").toInt(), 0);
+    expectInputsRestored();
+    EXPECT_EQ(dm.CDSet_Utenti.recNo(), 7);
+}
+
+TEST_F(InputPartialsTest, UserZeroIsNoUserAndIsWrittenBackAsZero)
+{
+    read(Part, image(0, 0));
+    EXPECT_EQ(input(3, "_LinkUser").toString(), QString());
+    EXPECT_EQ(input(3, "_LinkUserID").toInt(), 0);
+    EXPECT_EQ(written(Part, 1), QByteArray(64, 0));
+}
+
+TEST_F(InputPartialsTest, AUserTheTableDoesNotHaveIsRefusedBeforeAnyInputChanges)
+{
+    for (const int user : {33, 64, 65, 255}) {
+        try {
+            read(Part, image(0xFF, std::uint8_t(user)));
+            FAIL() << user;
+        } catch (const CodecError& error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("Part 5 (Configuration: Inputs Partials part): "
+                                     "CDSet_Ingressi, row 3, field _LinkUser: user %1 does not "
+                                     "exist (there are 32 users)")
+                          .arg(user));
+        }
+        EXPECT_FALSE(input(3, "_Pz1").toBool()) << user;
+        EXPECT_EQ(input(3, "_LinkUserID").toInt(), 1) << user;
+        expectInputsRestored();
+        EXPECT_EQ(dm.CDSet_Utenti.recNo(), 7);
+    }
+}
+
+// ---- parts 7 and 8 ----------------------------------------------------------------------------
+
+TEST_F(InputPartsTest, CallTypesAreEightLettersPerInputByItsNumber)
+{
+    setInput(1, "_TipoChiamataTel1", QStringLiteral("SMS"));
+    setInput(1, "_TipoChiamataTel8", QStringLiteral("Voce + SMS"));
+    setInput(9, "_TipoChiamataTel2", QStringLiteral("Voce"));
+    setInput(12, "_TipoChiamataTel3", QStringLiteral("odd"));
+    EXPECT_EQ(written(7, 0), filled({{1, 'S'}, {6, '-'}, {1, 'T'}, {56, '-'}}));
+    EXPECT_EQ(written(7, 1), filled({{1, '-'}, {1, 'V'}, {62, '-'}}));
+    for (int block = 2; block < 8; ++block)
+        EXPECT_EQ(written(7, block), QByteArray(64, '-')) << "no input in block " << block;
+    expectInputsRestored();
+
+    QByteArray image(512, 'V');
+    image[8 * 4 + 0] = 'T';
+    image[8 * 4 + 1] = 'S';
+    image[8 * 4 + 2] = '-';
+    image[8 * 4 + 3] = 'x';
+    read(7, image);
+    EXPECT_EQ(input(5, "_TipoChiamataTel1").toString(), QStringLiteral("Voce + SMS"));
+    EXPECT_EQ(input(5, "_TipoChiamataTel2").toString(), QStringLiteral("SMS"));
+    EXPECT_EQ(input(5, "_TipoChiamataTel3").toString(), QStringLiteral("-"));
+    EXPECT_EQ(input(5, "_TipoChiamataTel4").toString(), QStringLiteral("-")) << "unknown letter";
+    EXPECT_EQ(input(12, "_TipoChiamataTel8").toString(), QStringLiteral("Voce"));
+    expectInputsRestored();
+}
+
+TEST_F(InputPartsTest, MessageWordsAreFourWordsHighByteFirstPerInput)
+{
+    setInput(9, "_IMsg1", 1);
+    setInput(9, "_IMsg2", 300);
+    setInput(9, "_IMsg3", 186);
+    setInput(9, "_IMsg4", 0x1234);
+    setInput(9, "_IMsg5", 7);
+    EXPECT_EQ(written(8, 1), bytes({0, 1, 1, 0x2C, 0, 0xBA, 0x12, 0x34}) + QByteArray(56, 0));
+    expectInputsRestored();
+
+    dm.CDSet_Messaggi.setRecNo(20);
+    const auto word = [this](int id) { return valueAt(dm.CDSet_Messaggi, id + 1, "_Messaggio"); };
+    QByteArray image(512, 0);
+    image.replace(8 * 2, 8, bytes({0, 3, 0, 186, 0, 0, 0, 45}));
+    const QString fifth = input(3, "_Msg5").toString();
+    read(8, image);
+    const int ids[] = {3, 186, 0, 45};
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray id = QStringLiteral("_IMsg%1").arg(k).toLatin1();
+        const QByteArray text = QStringLiteral("_Msg%1").arg(k).toLatin1();
+        EXPECT_EQ(input(3, id.constData()).toInt(), ids[k - 1]) << k;
+        EXPECT_EQ(input(3, text.constData()), word(ids[k - 1])) << k;
+    }
+    EXPECT_EQ(input(3, "_Msg5").toString(), fifth);
+    EXPECT_EQ(dm.CDSet_Messaggi.recNo(), 20);
+    expectInputsRestored();
+}
+
+TEST_F(InputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
+{
+    QByteArray image(512, 0);
+    image.replace(8 * 1 + 2, 2, bytes({0, 187}));
+    try {
+        read(8, image);
+        FAIL() << "there is no word 187";
+    } catch (const CodecError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Part 8 (Configuration: Message Inputs Part): CDSet_Ingressi, "
+                                 "row 2, field _Msg2: CDSet_Messaggi has no row 188 (it has 187)"));
+    }
+    expectInputsRestored();
+}
+
+TEST_F(InputPartsTest, MoreThanEightInputsInOneBlockOfRecordsLeaveTheBlockAtItsPreFill)
+{
+    setInput(1, "_TipoChiamataTel1", QStringLiteral("SMS"));
+    setInput(1, "_IMsg1", 5);
+    dm.CDSet_Ingressi.append();
+    dm.CDSet_Ingressi.fieldByName(u"_ID").setValue(8);
+    dm.CDSet_Ingressi.post();
+    dm.CDSet_Ingressi.setRecNo(3);
+    EXPECT_EQ(written(7, 0), QByteArray(64, '-'));
+    EXPECT_EQ(written(8, 0), QByteArray(64, 0));
+    EXPECT_EQ(written(7, 1), QByteArray(64, '-')) << "inputs 9 to 12 and the extra row 13";
+}
+
+// ---- part 11 ----------------------------------------------------------------------------------
+
+class OptionsTest : public InputPartsTest
+{
+protected:
+    static constexpr int Part = 11;
+
+    void SetUp() override
+    {
+        InputPartsTest::SetUp();
+        for (int row = 1; row <= TarnInputs; ++row)
+            setInput(row, "_TipoNc", QStringLiteral("N.C."));
+        dm.CDSet_Adattamento.setRecNo(2);
+    }
+
+    void setAdaptation(int row, int value)
+    {
+        Table& adaptations = dm.CDSet_Adattamento;
+        const int current = adaptations.recNo();
+        adaptations.setRecNo(row);
+        adaptations.edit();
+        adaptations.fieldByName(u"_Adattamento").setValue(value);
+        adaptations.post();
+        adaptations.setRecNo(current);
+    }
+
+    int adaptation(int row) const
+    {
+        return valueAt(dm.CDSet_Adattamento, row, "_Adattamento").toInt();
+    }
+};
+
+TEST_F(OptionsTest, EachOptionIsOneBitPerInputInItsGroupOfEightBytes)
+{
+    const struct
+    {
+        const char* field;
+        QVariant on;
+        int inputRow;
+        int byte;
+        int bits;
+    } cases[] = {
+        {"_BloccoEx", true, 9, 1, 0x01},
+        {"_Test", true, 1, 8, 0x01},
+        {"_BuzzTast", true, 8, 16, 0x80},
+        {"_AutoEx", true, 12, 25, 0x08},
+        {"_TipoNc", QStringLiteral("N.O."), 2, 32, 0x02},
+        {"_Reinclusion", true, 3, 40, 0x04},
+    };
+    for (const auto& c : cases) {
+        const QVariant off =
+            c.on.typeId() == QMetaType::Bool ? QVariant(false) : QVariant(QStringLiteral("N.C."));
+        setInput(c.inputRow, c.field, c.on);
+        QByteArray expected(64, 0);
+        expected[c.byte] = char(c.bits);
+        const QByteArray block = written(Part);
+        EXPECT_EQ(block, expected) << c.field;
+        setInput(c.inputRow, c.field, off);
+        for (const int row : {1, 4})
+            setInput(row, c.field, c.on);
+        read(Part, block);
+        for (int row = 1; row <= TarnInputs; ++row)
+            EXPECT_EQ(input(row, c.field), row == c.inputRow ? c.on : off)
+                << c.field << " input " << row;
+        expectInputsRestored();
+        setInput(c.inputRow, c.field, off);
+    }
+}
+
+TEST_F(OptionsTest, AdaptationValuesTravelInTensAsSignedBytes)
+{
+    const struct
+    {
+        int value;
+        int byte;
+        int readBack;
+    } cases[] = {
+        {-55, 0xFB, -50}, {2000, 200, -560}, {1270, 127, 1270}, {-1280, 0x80, -1280}, {9, 0, 0}};
+    for (const auto& c : cases) {
+        setAdaptation(3, c.value);
+        const QByteArray block = written(Part);
+        EXPECT_EQ(quint8(block.at(48 + 2)), c.byte) << c.value;
+        read(Part, block);
+        EXPECT_EQ(adaptation(3), c.readBack) << c.value;
+        EXPECT_EQ(dm.CDSet_Adattamento.recNo(), 2);
+    }
+}
+
+TEST_F(OptionsTest, OnlyTheFirstEightAdaptationsTravel)
+{
+    for (int id = 5; id <= 10; ++id) {
+        dm.CDSet_Adattamento.append();
+        dm.CDSet_Adattamento.fieldByName(u"_ID").setValue(id);
+        dm.CDSet_Adattamento.fieldByName(u"_Adattamento").setValue(10 * id);
+        dm.CDSet_Adattamento.post();
+    }
+    dm.CDSet_Adattamento.setRecNo(2);
+    EXPECT_EQ(written(Part).mid(48), bytes({0, 0, 0, 0, 5, 6, 7, 8}) + QByteArray(8, 0));
+    read(Part, filled({{48, 0}, {16, 1}}));
+    for (int row = 1; row <= 8; ++row)
+        EXPECT_EQ(adaptation(row), 10) << row;
+    EXPECT_EQ(adaptation(9), 90);
+    EXPECT_EQ(adaptation(10), 100);
 }
 
 } // namespace

@@ -515,6 +515,58 @@ TEST_F(OptionsTest, OnlyTheFirstEightAdaptationsTravel)
     EXPECT_EQ(adaptation(10), 100);
 }
 
+// ---- the largest model
+// ---------------------------------------------------------------------------
+
+// A "MODEL GORM V2" installation: 64 inputs fill every slot, 64 users, 8 adaptation values.
+class LargestModelTest : public InputPartsTest
+{
+protected:
+    void SetUp() override
+    {
+        NewInstallationTest::SetUp();
+        dm.AddDataSet(Gorm);
+        useLayouts(configurationPartLayouts());
+        ASSERT_EQ(dm.CDSet_Ingressi.recordCount(), 64);
+        ASSERT_EQ(dm.CDSet_Utenti.recordCount(), 64);
+        ASSERT_EQ(dm.CDSet_Adattamento.recordCount(), 8);
+        dm.CDSet_Ingressi.setRecNo(3);
+    }
+};
+
+TEST_F(LargestModelTest, EveryInputHasItsSlot)
+{
+    const struct
+    {
+        int part;
+        int blocks;
+        QByteArray bytes;
+    } cases[] = {
+        {3, 1, filled({{64, 0x00}})}, {5, 2, filled({{64, 0}, {64, 1}})},
+        {10, 1, filled({{64, 30}})},  {11, 1, filled({{32, 0}, {8, char(0xFF)}, {24, 0}})},
+        {12, 1, filled({{64, 1}})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(writtenPart(c.part, c.blocks), c.bytes) << "part " << c.part;
+
+    setInput(64, "_TipoChiamataTel8", QStringLiteral("SMS"));
+    setInput(64, "_IMsg4", 186);
+    EXPECT_EQ(written(7, 7), filled({{63, '-'}, {1, 'S'}}));
+    EXPECT_EQ(written(8, 7), filled({{62, 0}, {1, 0}, {1, char(186)}}));
+    setInput(64, "_BloccoEx", true);
+    EXPECT_EQ(quint8(written(11).at(7)), 0x80);
+}
+
+TEST_F(LargestModelTest, TheLastInputLinksTheLastUser)
+{
+    QByteArray image(128, 0);
+    image[127] = 64;
+    read(5, image);
+    EXPECT_EQ(input(64, "_LinkUser"), valueAt(dm.CDSet_Utenti, 64, "_Nome"));
+    EXPECT_EQ(input(64, "_LinkUserID").toInt(), 64);
+    EXPECT_EQ(written(5, 1), filled({{63, 0}, {1, 64}}));
+}
+
 } // namespace
 
 } // namespace kvr::test

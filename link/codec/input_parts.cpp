@@ -1,6 +1,5 @@
 #include "input_parts.h"
 
-#include "codec_error.h"
 #include "part_layout.h"
 #include "part_translations.h"
 #include "row_access.h"
@@ -9,6 +8,7 @@
 
 #include "datamodule/configuration_tables.h"
 #include "texts/lookup_lists.h"
+#include "texts/numbered_texts.h"
 
 #include <array>
 
@@ -27,11 +27,6 @@ constexpr int RecordBytes = 8;
 Table& inputsOf(CodecContext& context)
 {
     return context.tables.table(Inputs);
-}
-
-QString numbered(QStringView stem, int number)
-{
-    return stem.toString() + QString::number(number);
 }
 
 // A one-block part with one byte per input, input n in byte n - 1.
@@ -88,7 +83,8 @@ std::uint8_t partialBits(Table& inputs)
 {
     std::uint8_t bits = 0;
     for (int partial = 1; partial <= Partials; ++partial)
-        bits = withBit(bits, partial - 1, flagOf(inputs, numbered(u"_Pz", partial)));
+        bits = withBit(bits, partial - 1,
+                       flagOf(inputs, numberedText(QStringLiteral("_Pz"), partial)));
     return bits;
 }
 
@@ -145,7 +141,8 @@ PartLayout inputPartials()
         rewriteRows(inputs, [&](int row) {
             const std::uint8_t bits = readByte(partials, row - 1);
             for (int partial = 1; partial <= Partials; ++partial)
-                setField(inputs, numbered(u"_Pz", partial), bitOf(bits, partial - 1));
+                setField(inputs, numberedText(QStringLiteral("_Pz"), partial),
+                         bitOf(bits, partial - 1));
             linkUser(inputs, users, readByte(linkedUsers, row - 1));
         });
     };
@@ -178,7 +175,8 @@ PartLayout phoneCallTypes()
         encodeRecords(inputs, blockNumber, [&](int record) {
             for (int phone = 1; phone <= Phones; ++phone) {
                 std::uint8_t letter = '-';
-                writeLetter(inputs, numbered(u"_TipoChiamataTel", phone), inputCallTypes(), letter);
+                writeLetter(inputs, numberedText(QStringLiteral("_TipoChiamataTel"), phone),
+                            inputCallTypes(), letter);
                 writeByte(block, RecordBytes * record + phone - 1, letter);
             }
         });
@@ -188,7 +186,7 @@ PartLayout phoneCallTypes()
         rewriteRows(inputs, [&](int) {
             const int record = integerOf(inputs, u"_ID") - 1;
             for (int phone = 1; phone <= Phones; ++phone) {
-                const QString field = numbered(u"_TipoChiamataTel", phone);
+                const QString field = numberedText(QStringLiteral("_TipoChiamataTel"), phone);
                 const std::uint8_t letter = codeField(inputs, field, [&](const Field&) {
                     return readByte(bytes, RecordBytes * record + phone - 1);
                 });
@@ -211,7 +209,7 @@ PartLayout messageWords()
         encodeRecords(inputs, blockNumber, [&](int record) {
             for (int word = 1; word <= TravellingWords; ++word)
                 writeWordHighFirst(block, RecordBytes * record + 2 * (word - 1),
-                                   integerOf(inputs, numbered(u"_IMsg", word)));
+                                   integerOf(inputs, numberedText(QStringLiteral("_IMsg"), word)));
         });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
@@ -219,14 +217,14 @@ PartLayout messageWords()
         Table& vocabulary = context.tables.table(Vocabulary);
         rewriteRows(inputs, [&](int row) {
             for (int word = 1; word <= TravellingWords; ++word) {
-                const QString text = numbered(u"_Msg", word);
+                const QString text = numberedText(QStringLiteral("_Msg"), word);
                 const int id = codeField(inputs, text, [&](const Field&) {
                     const int number =
                         readWordHighFirst(bytes, RecordBytes * (row - 1) + 2 * (word - 1));
                     moveToRow(vocabulary, number + 1);
                     return number;
                 });
-                setField(inputs, numbered(u"_IMsg", word), id);
+                setField(inputs, numberedText(QStringLiteral("_IMsg"), word), id);
                 setField(inputs, text, textOf(vocabulary, u"_Messaggio"));
             }
         });

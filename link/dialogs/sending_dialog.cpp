@@ -1,5 +1,7 @@
 #include "sending_dialog.h"
 
+#include "kept_line_pictures.h"
+
 #include "datamodule/transfer_state.h"
 
 #include <QCloseEvent>
@@ -38,6 +40,7 @@ TSendingDlg::TSendingDlg(const QString& caption, const TransferState& transfer, 
     // Every line is one line of text: measuring one for all keeps a line added at every block
     // from measuring the whole list again.
     ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new KeptLinePictures(ListBox1));
     auto* groupLayout = new QVBoxLayout(GroupBox1);
     groupLayout->addWidget(ListBox1);
 
@@ -61,9 +64,21 @@ void TSendingDlg::hideProgress()
     hide();
 }
 
+// A block's line goes into the list at once; selecting it makes the list lay out all its lines
+// and scroll, which is done when the dialog is next painted, once for all lines added since. The
+// transfer paints while it waits for the panel, so that work never holds up the next request.
 void TSendingDlg::appendProgressLine(const QString& line)
 {
     ListBox1->addItem(line);
+    lastLineShown_ = false;
+    ListBox1->viewport()->update();
+}
+
+void TSendingDlg::showLastLine()
+{
+    if (lastLineShown_)
+        return;
+    lastLineShown_ = true;
     ListBox1->setCurrentRow(ListBox1->count() - 1);
 }
 
@@ -77,6 +92,13 @@ void TSendingDlg::setBlockProgress(int maximum, int position)
 {
     ProgressBar2->setMaximum(maximum);
     ProgressBar2->setValue(position);
+}
+
+bool TSendingDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        showLastLine();
+    return QDialog::event(event);
 }
 
 void TSendingDlg::showEvent(QShowEvent* event)

@@ -33,12 +33,17 @@ public:
     QProgressBar* ProgressBar1; // parts
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override; // Escape, which closes a dialog without a close event
 
 private:
+    // Selects the last line and scrolls to it, if lines came since it was last done.
+    void showLastLine();
+
     const TransferState& transfer_;
+    bool lastLineShown_ = true;
 };
 
 } // namespace kvr

@@ -13,9 +13,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +28,24 @@ using namespace kvr;
 namespace {
 
 const QString Caption = QStringLiteral("Kelvaro_Q9ZSeries");
+
+// The largest difference of one colour channel between two pictures of one size.
+int colourDistance(const QImage& drawn, const QImage& expected)
+{
+    EXPECT_EQ(drawn.size(), expected.size());
+    int distance = 0;
+    for (int y = 0; y < std::min(drawn.height(), expected.height()); ++y)
+        for (int x = 0; x < std::min(drawn.width(), expected.width()); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            distance = std::max({distance, std::abs(qRed(a) - qRed(b)),
+                                 std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    return distance;
+}
+
+// A selected line's antialiased corner may round one step apart where it is drawn elsewhere.
+constexpr int MaxRoundingDistance = 1;
 
 } // namespace
 
@@ -126,6 +148,7 @@ TEST(ProgressDialog, StartsEmptyEachTimeItIsShownAgain)
     dialog.showProgress();
     dialog.appendProgressLine("Configuration: Siren part:  1  ........Ok");
     dialog.appendProgressLine("Configuration: TimeIn part:  1  ........Ok");
+    QApplication::processEvents(); // the dialog paints
     EXPECT_EQ(dialog.ListBox1->currentRow(), 1);
     dialog.showProgress(); // already shown: the lines stay
     EXPECT_EQ(dialog.ListBox1->count(), 2);
@@ -141,6 +164,75 @@ TEST(ProgressDialog, StartsEmptyEachTimeItIsShownAgain)
     EXPECT_FALSE(dialog.isVisible());
     dialog.showProgress();
     EXPECT_EQ(dialog.ListBox1->count(), 0);
+}
+
+// What the user sees while a long part runs: every line in the list, the last one selected and
+// scrolled into view each time the dialog paints.
+TEST(ProgressDialog, ShowsTheLastLineSelectedEachTimeItPaints)
+{
+    LinkState transfer;
+    TSendingDlg dialog(Caption, transfer);
+    dialog.showProgress();
+    QApplication::processEvents();
+
+    const QString caption = PartCaptions(PanelParts::EventLog);
+    for (const int lines : {1, 2, 40, 143}) {
+        while (dialog.ListBox1->count() < lines)
+            dialog.appendProgressLine(caption + QString::number(dialog.ListBox1->count() + 1));
+        QApplication::processEvents();
+
+        const int last = lines - 1;
+        EXPECT_EQ(dialog.ListBox1->item(last)->text(), caption + QString::number(lines));
+        EXPECT_EQ(dialog.ListBox1->currentRow(), last) << lines;
+        ASSERT_EQ(dialog.ListBox1->selectedItems().size(), 1) << lines;
+        EXPECT_EQ(dialog.ListBox1->selectedItems().front(), dialog.ListBox1->item(last));
+        const QRect shown = dialog.ListBox1->viewport()->rect();
+        EXPECT_TRUE(shown.contains(dialog.ListBox1->visualItemRect(dialog.ListBox1->item(last))))
+            << lines << " lines: the last one is scrolled into view";
+    }
+    EXPECT_FALSE(dialog.ListBox1->viewport()->rect().intersects(
+        dialog.ListBox1->visualItemRect(dialog.ListBox1->item(0))))
+        << "the first lines have scrolled away";
+}
+
+// The list keeps each line's picture; what it shows is what the style draws, in every state a
+// line can be in: selected or not, the current one with or without the focus.
+TEST(ProgressDialog, DrawsItsLinesAsTheStyleDoes)
+{
+    LinkState transfer;
+    TSendingDlg dialog(Caption, transfer);
+    dialog.showProgress();
+    QListWidget& list = *dialog.ListBox1;
+    for (int block = 1; block <= 30; ++block)
+        dialog.appendProgressLine(PartCaptions(PanelParts::EventLog) + QString::number(block));
+    dialog.appendProgressLine(
+        PartCaptions(11) + QStringLiteral("1  ........Ok ........Ok ........Ok ........Ok"));
+    QApplication::processEvents();
+
+    const auto styleDrawn = [&list] {
+        QAbstractItemDelegate* kept = list.itemDelegate();
+        QStyledItemDelegate plain;
+        list.setItemDelegate(&plain);
+        const QImage image = list.viewport()->grab().toImage();
+        list.setItemDelegate(kept);
+        return image;
+    };
+    for (const bool focused : {false, true}) {
+        if (focused)
+            list.setFocus(Qt::TabFocusReason);
+        else
+            list.clearFocus();
+        list.scrollToTop(); // lines not drawn yet, then lines drawn before
+        for (const int row : {3, 30}) {
+            list.setCurrentRow(row);
+            list.scrollToItem(list.item(row));
+            const QImage expected = styleDrawn();
+            for (int drawing = 0; drawing < 2; ++drawing) // the first keeps the pictures
+                EXPECT_LE(colourDistance(list.viewport()->grab().toImage(), expected),
+                          MaxRoundingDistance)
+                    << focused << " " << row;
+        }
+    }
 }
 
 TEST(ProgressDialog, RefusesToCloseWhileATransferIsActive)

@@ -1,6 +1,10 @@
 #include "shell/paint_in_reply_wait.h"
 
+#include "dialogs/sending_dialog.h"
+#include "engine/link_state.h"
+
 #include <QApplication>
+#include <QListWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,6 +48,31 @@ TEST(PaintInReplyWait, HoldsRepaintsWhileATransferRunsUntilTheReplyWait)
     window.update();
     QApplication::processEvents();
     EXPECT_EQ(window.paints, before + 3);
+}
+
+// The progress dialog during a read: a block's line is in the list at once, and the repaint done in
+// the next wait for a reply shows it selected and scrolled into view.
+TEST(PaintInReplyWait, ShowsTheProgressDialogsLastLineInTheReplyWait)
+{
+    bool running = false;
+    PaintInReplyWait painter([&running] { return running; });
+    LinkState transfer;
+    TSendingDlg dialog(QStringLiteral("Kelvaro_Q9ZSeries"), transfer);
+    dialog.showProgress();
+    QApplication::processEvents();
+
+    running = true;
+    QListWidget& list = *dialog.ListBox1;
+    for (int block = 1; block <= 60; ++block) {
+        dialog.appendProgressLine(QStringLiteral("Log Events Part:  ") + QString::number(block));
+        QApplication::processEvents(); // between two exchanges
+        EXPECT_EQ(list.count(), block);
+        painter.paintHeld(); // the next exchange waits for its reply
+        EXPECT_EQ(list.currentRow(), block - 1);
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualItemRect(list.item(block - 1))))
+            << "block " << block;
+    }
+    running = false;
 }
 
 } // namespace

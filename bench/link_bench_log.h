@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace kvr {
 class TransferEngine;
@@ -28,7 +31,8 @@ double readEventLogMs(TransferEngine& engine);
 void reportAgainstFloor(benchmark::State& state, double measuredMs, int timeoutMs);
 
 // Reads the whole log in every iteration from a program that `make(timeoutMs)` builds afresh,
-// untimed; the program has the `engine` that reads and the `dm` it reads into.
+// untimed; the program has the `engine` that reads, the `dm` it reads into and the `dialogs` that
+// keep the boxes the read showed.
 template <typename MakeProgram>
 void measureEventLogRead(benchmark::State& state, MakeProgram make)
 {
@@ -40,8 +44,13 @@ void measureEventLogRead(benchmark::State& state, MakeProgram make)
         state.ResumeTiming();
 
         measuredMs = readEventLogMs(program->engine);
-        if (program->dm.CDSet_Log.recordCount() != LogBlocks * 7)
-            state.SkipWithError("the log was not read whole");
+        if (program->dm.CDSet_Log.recordCount() != LogBlocks * 7) {
+            // The benchmark keeps the text only as long as it runs.
+            static std::string why;
+            why = "the log was not read whole: " +
+                  program->dialogs.boxes.join(QStringLiteral(" / ")).toStdString();
+            state.SkipWithError(why.c_str());
+        }
     }
     reportAgainstFloor(state, measuredMs, timeoutMs);
 }

@@ -57,7 +57,7 @@ struct WindowedLink
           sending(window.windowTitle(), state), link(choice, nullptr),
           codec(dm, link, state, window, statusFrame, configurationPartLayouts()),
           engine(
-              state, codec, link, window, linkDialogs, sending,
+              state, codec, link, window, dialogs, sending,
               [this] { return dm.GetPanelType(); }, [this] { return link.lastErrorText(); })
     {
         dm.DataModuleCreate();
@@ -96,7 +96,7 @@ struct WindowedLink
     TForm6 window;
     TSendingDlg sending;
     IdleStatusFrame statusFrame;
-    test::RecordingLinkDialogs linkDialogs; // the success box would wait for a click
+    test::RecordingLinkDialogs dialogs; // the success box would wait for a click
     PanelLink link;
     BlockCodec codec;
     TransferEngine engine;

@@ -1,5 +1,6 @@
 #include "input_parts.h"
 
+#include "message_words.h"
 #include "part_layout.h"
 #include "part_translations.h"
 #include "row_access.h"
@@ -197,8 +198,6 @@ PartLayout phoneCallTypes()
     return layout;
 }
 
-constexpr int TravellingWords = 4; // the fifth word stays in the program
-
 PartLayout messageWords()
 {
     PartLayout layout;
@@ -206,27 +205,14 @@ PartLayout messageWords()
     layout.gathered = true;
     layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
         Table& inputs = inputsOf(context);
-        encodeRecords(inputs, blockNumber, [&](int record) {
-            for (int word = 1; word <= TravellingWords; ++word)
-                writeWordHighFirst(block, RecordBytes * record + 2 * (word - 1),
-                                   integerOf(inputs, numberedText(QStringLiteral("_IMsg"), word)));
-        });
+        encodeRecords(inputs, blockNumber,
+                      [&](int record) { writeMessageWords(inputs, block, RecordBytes * record); });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
         Table& inputs = inputsOf(context);
         Table& vocabulary = context.tables.table(Vocabulary);
         rewriteRows(inputs, [&](int row) {
-            for (int word = 1; word <= TravellingWords; ++word) {
-                const QString text = numberedText(QStringLiteral("_Msg"), word);
-                const int id = codeField(inputs, text, [&](const Field&) {
-                    const int number =
-                        readWordHighFirst(bytes, RecordBytes * (row - 1) + 2 * (word - 1));
-                    moveToRow(vocabulary, number + 1);
-                    return number;
-                });
-                setField(inputs, numberedText(QStringLiteral("_IMsg"), word), id);
-                setField(inputs, text, textOf(vocabulary, u"_Messaggio"));
-            }
+            readMessageWords(inputs, vocabulary, bytes, RecordBytes * (row - 1));
         });
     };
     return layout;

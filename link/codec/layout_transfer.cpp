@@ -3,6 +3,7 @@
 #include "block_buffer.h"
 #include "codec_error.h"
 #include "part_layout.h"
+#include "wire_format.h"
 
 #include "datamodule/configuration_tables.h"
 #include "engine/transfer_scripts.h"
@@ -22,6 +23,15 @@ std::vector<HeldTable> tablesOf(ConfigurationTables& tables, const std::vector<P
     return held;
 }
 
+QByteArray preFilled(const PartLayout& layout)
+{
+    QByteArray bytes(layout.blockSize, static_cast<char>(layout.preFill));
+    for (const PreFillRun& run : layout.preFillRuns)
+        for (int index = run.offset; index < layout.blockSize; ++index)
+            writeByte(bytes, index, run.value);
+    return bytes;
+}
+
 } // namespace
 
 int LayoutTransfer::transfer(int part, const PartLayout& layout, int block, int direction)
@@ -34,7 +44,7 @@ int LayoutTransfer::write(int part, const PartLayout& layout, int block)
 {
     if (layout.writeSendsNothing)
         return ExchangeResult::Done;
-    QByteArray bytes(layout.blockSize, static_cast<char>(layout.preFill));
+    QByteArray bytes = preFilled(layout);
     layout.encode(context_, bytes, block);
     if (bytes.size() != layout.blockSize)
         throw CodecError(QStringLiteral("Block %1 has %2 bytes instead of %3")

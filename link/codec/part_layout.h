@@ -25,6 +25,14 @@ struct PartTable
     RowAfterPart after;
 };
 
+// A stretch of a block pre-filled with another value than the rest: from `offset` to the next
+// stretch or the block's end.
+struct PreFillRun
+{
+    int offset;
+    std::uint8_t value;
+};
+
 // What a configuration part is made of: the tables it touches, the shape of its blocks and how
 // a block is built from the tables and read back into them. The exchange, the gathering of
 // blocks and the holding and restoring of the tables are the same for every part.
@@ -42,6 +50,7 @@ struct PartLayout
     std::vector<PartTable> tables;
     int blockSize = 64;
     std::uint8_t preFill = 0;
+    std::vector<PreFillRun> preFillRuns; // in ascending offsets
     bool gathered = false;
     // Writing sends no frame and counts the block as done; `encode` is not called.
     bool writeSendsNothing = false;

@@ -21,6 +21,16 @@ protected:
     // A codec with the given configuration parts instead of the program's.
     void useLayouts(PartLayouts layouts);
 
+    // The block written for `block` of `part`.
+    QByteArray written(int part, int block = 0);
+    // Every block of `part`, one after the other.
+    QByteArray writtenPart(int part, int blocks);
+    // Reads `image` into the installation, 64 bytes a block.
+    void read(int part, const QByteArray& image);
+
+    // Edits a field of the row at `row` (from 1) as a user does, leaving the current row alone.
+    static void setAt(Table& table, int row, const char* field, const QVariant& value);
+
     FakePanelExchange panel;
     LinkState state;
     RecordingLinkWindow window;

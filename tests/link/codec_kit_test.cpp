@@ -241,6 +241,21 @@ TEST_F(CodecKitTest, AnEncodedBlockMustKeepItsPartsSize)
     }
 }
 
+TEST_F(CodecKitTest, AStretchOfTheBlockMayHaveAPreFillOfItsOwn)
+{
+    addInputs(1);
+    PartLayout layout;
+    layout.tables = {{u"CDSet_Ingressi"}};
+    layout.blockSize = 8;
+    layout.preFill = '-';
+    layout.preFillRuns = {{3, '0'}, {6, 'X'}};
+    layout.encode = [](CodecContext&, QByteArray& bytes, int) { bytes[4] = '1'; };
+    use(layout);
+    EXPECT_EQ(codec->TransferPart(KitPart, 0, 1), ExchangeResult::Done);
+    ASSERT_EQ(panel.requests.size(), 1);
+    EXPECT_EQ(panel.requests.at(0).data, QByteArray("---010XX"));
+}
+
 TEST_F(CodecKitTest, AReplyShorterThanTheBlockIsInvalidForGatheredPartsToo)
 {
     addInputs(1);

@@ -15,14 +15,6 @@ namespace {
 
 constexpr int TarnInputs = 12;
 
-QByteArray filled(std::initializer_list<std::pair<int, char>> runs)
-{
-    QByteArray block;
-    for (const auto& [count, byte] : runs)
-        block.append(count, byte);
-    return block;
-}
-
 class InputPartsTest : public CodecTest
 {
 protected:
@@ -33,42 +25,9 @@ protected:
         dm.CDSet_Ingressi.setRecNo(3);
     }
 
-    // The block written for `block` of `part`.
-    QByteArray written(int part, int block = 0)
-    {
-        panel.requests.clear();
-        EXPECT_EQ(codec->TransferPart(part, block, 1), ExchangeResult::Done);
-        EXPECT_EQ(panel.requests.size(), 1);
-        return panel.requests.value(0).data;
-    }
-
-    // Every block of `part`, one after the other.
-    QByteArray writtenPart(int part, int blocks)
-    {
-        QByteArray all;
-        for (int block = 0; block < blocks; ++block)
-            all += written(part, block);
-        return all;
-    }
-
-    // Reads `image` into the installation, 64 bytes a block.
-    void read(int part, const QByteArray& image)
-    {
-        for (int block = 0; block * 64 < image.size(); ++block) {
-            panel.queueReply(image.mid(block * 64, 64));
-            ASSERT_EQ(codec->TransferPart(part, block, 0), ExchangeResult::Done) << block;
-        }
-    }
-
     void setInput(int row, const char* field, const QVariant& value)
     {
-        Table& inputs = dm.CDSet_Ingressi;
-        const int current = inputs.recNo();
-        inputs.setRecNo(row);
-        inputs.edit();
-        inputs.fieldByName(QString::fromLatin1(field)).setValue(value);
-        inputs.post();
-        inputs.setRecNo(current);
+        setAt(dm.CDSet_Ingressi, row, field, value);
     }
 
     QVariant input(int row, const char* field) const
@@ -427,13 +386,7 @@ protected:
 
     void setAdaptation(int row, int value)
     {
-        Table& adaptations = dm.CDSet_Adattamento;
-        const int current = adaptations.recNo();
-        adaptations.setRecNo(row);
-        adaptations.edit();
-        adaptations.fieldByName(u"_Adattamento").setValue(value);
-        adaptations.post();
-        adaptations.setRecNo(current);
+        setAt(dm.CDSet_Adattamento, row, "_Adattamento", value);
     }
 
     int adaptation(int row) const

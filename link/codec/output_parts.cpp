@@ -1,0 +1,92 @@
+#include "output_parts.h"
+
+#include "part_layout.h"
+#include "part_translations.h"
+#include "row_access.h"
+#include "row_walk.h"
+#include "wire_format.h"
+
+#include "datamodule/configuration_tables.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr QStringView OutputTable = u"CDSet_Uscite";
+
+constexpr int OutputSlots = 17; // the board's 5 and 3 for each of 4 expansions
+
+Table& outputsOf(CodecContext& context)
+{
+    return context.tables.table(OutputTable);
+}
+
+// The slot of the current output in every output part: its number on the panel less one. Row
+// numbers are no guide, since an expansion that is off leaves a gap in the outputs' numbers.
+int outputSlot(Table& outputs)
+{
+    const int id = integerOf(outputs, u"_ID");
+    if (id < 1 || id > OutputSlots)
+        throw FieldError(
+            outputs, u"_ID",
+            QStringLiteral("output %1 has no slot (outputs are 1 to %2)").arg(id).arg(OutputSlots));
+    return id - 1;
+}
+
+using EncodeOutput = std::function<void(Table& outputs, QByteArray& block, int slot)>;
+using DecodeOutput = std::function<void(Table& outputs, const QByteArray& block, int slot)>;
+
+// A one-block part in which each output has its slot in every group of the block.
+PartLayout slotPerOutput(int blockSize, std::uint8_t preFill, std::vector<PreFillRun> preFillRuns,
+                         EncodeOutput encodeOutput, DecodeOutput decodeOutput)
+{
+    PartLayout layout;
+    layout.tables = {{OutputTable}};
+    layout.blockSize = blockSize;
+    layout.preFill = preFill;
+    layout.preFillRuns = std::move(preFillRuns);
+    layout.encode = [encodeOutput](CodecContext& context, QByteArray& block, int) {
+        Table& outputs = outputsOf(context);
+        visitRows(outputs, [&](int) { encodeOutput(outputs, block, outputSlot(outputs)); });
+    };
+    layout.decode = [decodeOutput](CodecContext& context, const QByteArray& block, int) {
+        Table& outputs = outputsOf(context);
+        rewriteRows(outputs, [&](int) { decodeOutput(outputs, block, outputSlot(outputs)); });
+    };
+    return layout;
+}
+
+std::uint8_t letterOf(Table& outputs, QStringView field, const LetterForm& form,
+                      std::uint8_t preFill)
+{
+    std::uint8_t byte = preFill;
+    writeLetter(outputs, field, form, byte);
+    return byte;
+}
+
+// ---- function and auto-reset --------------------------------------------------------------------
+
+constexpr int AutoResetOffset = OutputSlots;
+
+PartLayout functions()
+{
+    return slotPerOutput(
+        2 * OutputSlots, '-', {{AutoResetOffset, '0'}},
+        [](Table& outputs, QByteArray& block, int slot) {
+            writeByte(block, slot, letterOf(outputs, u"_FunzioneUscita", outputFunctions(), '-'));
+            writeByte(block, AutoResetOffset + slot, flagOf(outputs, u"_AutoReset") ? '1' : '0');
+        },
+        [](Table& outputs, const QByteArray& block, int slot) {
+            readLetter(outputs, u"_FunzioneUscita", outputFunctions(), readByte(block, slot));
+            setField(outputs, u"_AutoReset", readByte(block, AutoResetOffset + slot) == '1');
+        });
+}
+
+} // namespace
+
+void addOutputParts(PartLayouts& layouts)
+{
+    layouts.add(13, functions());
+}
+
+} // namespace kvr

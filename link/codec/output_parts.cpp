@@ -1,5 +1,6 @@
 #include "output_parts.h"
 
+#include "message_words.h"
 #include "part_layout.h"
 #include "part_translations.h"
 #include "row_access.h"
@@ -7,12 +8,14 @@
 #include "wire_format.h"
 
 #include "datamodule/configuration_tables.h"
+#include "texts/numbered_texts.h"
 
 namespace kvr {
 
 namespace {
 
 constexpr QStringView OutputTable = u"CDSet_Uscite";
+constexpr QStringView VocabularyTable = u"CDSet_Messaggi";
 
 constexpr int OutputSlots = 17; // the board's 5 and 3 for each of 4 expansions
 
@@ -21,8 +24,9 @@ Table& outputsOf(CodecContext& context)
     return context.tables.table(OutputTable);
 }
 
-// The slot of the current output in every output part: its number on the panel less one. Row
-// numbers are no guide, since an expansion that is off leaves a gap in the outputs' numbers.
+// The slot of the current output in every output part: its number on the panel
+// less one. Row numbers are no guide, since an expansion that is off leaves a
+// gap in the outputs' numbers.
 int outputSlot(Table& outputs)
 {
     const int id = integerOf(outputs, u"_ID");
@@ -36,7 +40,8 @@ int outputSlot(Table& outputs)
 using EncodeOutput = std::function<void(Table& outputs, QByteArray& block, int slot)>;
 using DecodeOutput = std::function<void(Table& outputs, const QByteArray& block, int slot)>;
 
-// A one-block part in which each output has its slot in every group of the block.
+// A one-block part in which each output has its slot in every group of the
+// block.
 PartLayout slotPerOutput(int blockSize, std::uint8_t preFill, std::vector<PreFillRun> preFillRuns,
                          EncodeOutput encodeOutput, DecodeOutput decodeOutput)
 {
@@ -64,7 +69,7 @@ std::uint8_t letterOf(Table& outputs, QStringView field, const LetterForm& form,
     return byte;
 }
 
-// ---- function and auto-reset --------------------------------------------------------------------
+// ---- function and auto-reset -------------------------------------------------------------------
 
 constexpr int AutoResetOffset = OutputSlots;
 
@@ -82,11 +87,100 @@ PartLayout functions()
         });
 }
 
+// ---- durations with polarity or condition ------------------------------------------------------
+
+constexpr int DurationBytes = 2;
+constexpr int LetterOffset = DurationBytes * OutputSlots;
+
+int durationOf(Table& outputs, QStringView field)
+{
+    return codeField(outputs, field,
+                     [](const Field& duration) { return durationSeconds(duration.asString()); });
+}
+
+// A duration in seconds per output, low byte first, then a letter per output.
+PartLayout durationAndLetter(QStringView durationField, QStringView letterField,
+                             const LetterForm& form, std::uint8_t letterPreFill)
+{
+    return slotPerOutput(
+        LetterOffset + OutputSlots, 0, {{LetterOffset, letterPreFill}},
+        [=](Table& outputs, QByteArray& block, int slot) {
+            writeWordLowFirst(block, DurationBytes * slot, durationOf(outputs, durationField));
+            writeByte(block, LetterOffset + slot,
+                      letterOf(outputs, letterField, form, letterPreFill));
+        },
+        [=](Table& outputs, const QByteArray& block, int slot) {
+            readLetter(outputs, letterField, form, readByte(block, LetterOffset + slot));
+            setField(outputs, durationField,
+                     durationText(readWordLowFirst(block, DurationBytes * slot)));
+        });
+}
+
+// ---- linked phones -----------------------------------------------------------------------------
+
+constexpr int PhonesPerOutput = 8;
+
+QString phoneField(int phone)
+{
+    return numberedText(QStringLiteral("_AssociaTel"), phone);
+}
+
+PartLayout linkedPhones()
+{
+    return slotPerOutput(
+        OutputSlots, 0, {},
+        [](Table& outputs, QByteArray& block, int slot) {
+            std::uint8_t bits = 0;
+            for (int phone = 1; phone <= PhonesPerOutput; ++phone)
+                bits = withBit(bits, phone - 1, flagOf(outputs, phoneField(phone)));
+            writeByte(block, slot, bits);
+        },
+        [](Table& outputs, const QByteArray& block, int slot) {
+            const std::uint8_t bits = readByte(block, slot);
+            for (int phone = 1; phone <= PhonesPerOutput; ++phone)
+                setField(outputs, phoneField(phone), bitOf(bits, phone - 1));
+        });
+}
+
+// ---- message words -----------------------------------------------------------------------------
+
+constexpr int OutputRecordBytes = 8; // four words of two bytes
+constexpr int OutputRecordsPerBlock = 8;
+
+PartLayout messageWords()
+{
+    PartLayout layout;
+    layout.tables = {{OutputTable}, {VocabularyTable}};
+    layout.gathered = true;
+    layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
+        Table& outputs = outputsOf(context);
+        visitRows(outputs, [&](int) {
+            const int slot = outputSlot(outputs);
+            if (slot / OutputRecordsPerBlock == blockNumber)
+                writeMessageWords(outputs, block,
+                                  OutputRecordBytes * (slot % OutputRecordsPerBlock));
+        });
+    };
+    layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
+        Table& outputs = outputsOf(context);
+        Table& vocabulary = context.tables.table(VocabularyTable);
+        rewriteRows(outputs, [&](int) {
+            readMessageWords(outputs, vocabulary, bytes, OutputRecordBytes * outputSlot(outputs));
+        });
+    };
+    return layout;
+}
+
 } // namespace
 
 void addOutputParts(PartLayouts& layouts)
 {
     layouts.add(13, functions());
+    layouts.add(14, durationAndLetter(u"_PulseDuration", u"_Polarita", polarities(), '0'));
+    layouts.add(15,
+                durationAndLetter(u"_PulseDelay", u"_CondFunzionamento", outputConditions(), 'X'));
+    layouts.add(16, linkedPhones());
+    layouts.add(17, messageWords());
 }
 
 } // namespace kvr

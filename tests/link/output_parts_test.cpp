@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace kvr::test {
@@ -66,6 +67,11 @@ TEST_F(OutputPartsTest, ANewInstallationWritesTheDefaultsOfEveryOutput)
     } cases[] = {
         // five disabled outputs, then the pre-fill of the twelve slots no output fills
         {13, filled({{17, 0x2D}, {17, 0x30}})},
+        // no pulse, "NORMALE"; no delay, "Solo ad impianto disinserito"
+        {14, filled({{34, 0}, {17, '0'}})},
+        {15, filled({{34, 0}, {5, 'D'}, {12, 'X'}})},
+        {16, filled({{17, 0}})},
+        {17, filled({{192, 0}})},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(writtenPart(c.part, blocksOf(c.part)), c.bytes) << "part " << c.part;
@@ -73,7 +79,7 @@ TEST_F(OutputPartsTest, ANewInstallationWritesTheDefaultsOfEveryOutput)
     }
 }
 
-// ---- part 13 ------------------------------------------------------------------------------------
+// ---- part 13 -----------------------------------------------------------------------------------
 
 TEST_F(OutputPartsTest, FunctionsTravelAsTheirLettersAndAutoResetAsADigit)
 {
@@ -125,7 +131,171 @@ TEST_F(OutputPartsTest, ReadingAPilotOutputOpensItsPhonesAsAnEditDoes)
     EXPECT_FALSE(output(2, "_EnableAssociaTelx").toBool());
 }
 
+// ---- parts 14 and 15 ---------------------------------------------------------------------------
+
+TEST_F(OutputPartsTest, DurationsTravelAsSecondsLowByteFirst)
+{
+    const struct
+    {
+        const char* text;
+        QByteArray bytes;
+    } writes[] = {
+        {"01:01:01", bytes({0x4D, 0x0E})},
+        {"00:00:30", bytes({30, 0})},
+        {"00.00.30", bytes({30, 0})},
+        {"17:59:59", bytes({0x1F, 0xFD})},
+        {"", bytes({0, 0})},
+    };
+    const struct
+    {
+        QByteArray bytes;
+        const char* text;
+    } reads[] = {
+        {bytes({0x4D, 0x0E}), "01:01:01"},
+        {bytes({30, 0}), "00:00:30"},
+        {bytes({0, 0}), "00:00:00"},
+        // 18:12:15, lowered by the field's rule as an edit is
+        {bytes({0xFF, 0xFF}), "17:12:15"},
+    };
+    for (const auto& [part, field] : {std::pair{14, "_PulseDuration"}, {15, "_PulseDelay"}}) {
+        for (const auto& c : writes) {
+            setOutput(2, field, QString::fromUtf8(c.text));
+            EXPECT_EQ(written(part).mid(2, 2), c.bytes) << field << " " << c.text;
+        }
+        for (const auto& c : reads) {
+            QByteArray image = written(part);
+            image.replace(2, 2, c.bytes);
+            read(part, image);
+            EXPECT_EQ(output(2, field).toString(), QString::fromUtf8(c.text)) << field;
+        }
+        expectOutputsRestored();
+    }
+}
+
+TEST_F(OutputPartsTest, PolaritiesAndConditionsTravelAsTheirLetters)
+{
+    const struct
+    {
+        int part;
+        const char* field;
+        const char* text;
+        char letter; // written
+        const char* readBack;
+    } cases[] = {
+        {14, "_Polarita", "INVERTITA", '1', "INVERTITA"},
+        {14, "_Polarita", "NORMALE", '0', "NORMALE"},
+        {14, "_Polarita", "", '0', "NORMALE"},
+        {14, "_Polarita", "other", '0', "NORMALE"},
+        {15, "_CondFunzionamento", "Sempre", 'X', "Sempre"},
+        {15, "_CondFunzionamento", "Almeno un parziale", 'A', "Almeno un parziale"},
+        {15, "_CondFunzionamento", "PARZIALE 8", '8', "PARZIALE 8"},
+        {15, "_CondFunzionamento", "", 'D', "Solo ad impianto disinserito"},
+        {15, "_CondFunzionamento", "other", 'D', "Solo ad impianto disinserito"},
+    };
+    for (const auto& c : cases) {
+        setOutput(5, c.field, QString::fromUtf8(c.text));
+        const QByteArray block = written(c.part);
+        EXPECT_EQ(block.at(34 + 4), c.letter) << c.text;
+        read(c.part, block);
+        EXPECT_EQ(output(5, c.field).toString(), QString::fromUtf8(c.readBack)) << c.text;
+        expectOutputsRestored();
+    }
+}
+
+TEST_F(OutputPartsTest, AnUnknownPolarityReadsAsNormalAndAnUnknownConditionKeepsTheField)
+{
+    for (int row = 1; row <= TarnOutputs; ++row) {
+        setOutput(row, "_Polarita", QStringLiteral("INVERTITA"));
+        setOutput(row, "_CondFunzionamento", QStringLiteral("Totale"));
+    }
+    read(14, QByteArray(34, '\0') + bytes({'1', '0', 'x', 0, '2'}) + QByteArray(12, '0'));
+    read(15, QByteArray(34, '\0') + bytes({'Q', 0, 'Z', '9', '#'}) + QByteArray(12, 'X'));
+    const char* polarities[] = {"INVERTITA", "NORMALE", "NORMALE", "NORMALE", "NORMALE"};
+    for (int row = 1; row <= TarnOutputs; ++row) {
+        EXPECT_EQ(output(row, "_Polarita").toString(), QString::fromUtf8(polarities[row - 1]))
+            << row;
+        EXPECT_EQ(output(row, "_CondFunzionamento").toString(), QStringLiteral("Totale")) << row;
+    }
+    expectOutputsRestored();
+}
+
+// ---- part 16 -----------------------------------------------------------------------------------
+
+TEST_F(OutputPartsTest, LinkedPhonesAreOneBitEachInTheOutputsByte)
+{
+    setOutput(3, "_AssociaTel1", true);
+    setOutput(3, "_AssociaTel8", true);
+    EXPECT_EQ(written(16), filled({{2, 0}, {1, char(0x81)}, {14, 0}}));
+    read(16, filled({{1, 0x42}, {16, 0}}));
+    for (int phone = 1; phone <= 8; ++phone) {
+        const QByteArray field = QStringLiteral("_AssociaTel%1").arg(phone).toLatin1();
+        EXPECT_EQ(output(1, field.constData()).toBool(), phone == 2 || phone == 7) << phone;
+        EXPECT_FALSE(output(3, field.constData()).toBool()) << phone;
+    }
+    expectOutputsRestored();
+}
+
+// ---- part 17 -----------------------------------------------------------------------------------
+
+TEST_F(OutputPartsTest, MessageWordsAreTheFirstFourWordsHighByteFirst)
+{
+    setOutput(2, "_IMsg1", 1);
+    setOutput(2, "_IMsg2", 300);
+    setOutput(2, "_IMsg3", 186);
+    setOutput(2, "_IMsg4", 0x1234);
+    setOutput(2, "_IMsg5", 7);
+    EXPECT_EQ(writtenPart(17, 3),
+              QByteArray(8, 0) + bytes({0, 1, 1, 0x2C, 0, 0xBA, 0x12, 0x34}) + QByteArray(176, 0));
+    expectOutputsRestored();
+
+    dm.CDSet_Messaggi.setRecNo(20);
+    const auto word = [this](int id) { return valueAt(dm.CDSet_Messaggi, id + 1, "_Messaggio"); };
+    QByteArray image(192, 0);
+    image.replace(8 * 4, 8, bytes({0, 3, 0, 186, 0, 0, 0, 45}));
+    const QString fifth = output(5, "_Msg5").toString();
+    read(17, image);
+    const int ids[] = {3, 186, 0, 45};
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray id = QStringLiteral("_IMsg%1").arg(k).toLatin1();
+        const QByteArray text = QStringLiteral("_Msg%1").arg(k).toLatin1();
+        EXPECT_EQ(output(5, id.constData()).toInt(), ids[k - 1]) << k;
+        EXPECT_EQ(output(5, text.constData()), word(ids[k - 1])) << k;
+    }
+    EXPECT_EQ(output(5, "_Msg5").toString(), fifth);
+    EXPECT_EQ(dm.CDSet_Messaggi.recNo(), 20);
+    expectOutputsRestored();
+}
+
+TEST_F(OutputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
+{
+    QByteArray image(192, 0);
+    image.replace(8 * 1 + 6, 2, bytes({0, 187}));
+    try {
+        read(17, image);
+        FAIL() << "there is no word 187";
+    } catch (const CodecError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Part 17 (Configuration: Message Outputs Part): CDSet_Uscite, "
+                                 "row 2, field _Msg4: CDSet_Messaggi has no row 188 (it has 187)"));
+    }
+    expectOutputsRestored();
+}
+
 // ---- outputs placed by their numbers ----------------------------------------------------------
+
+const std::vector<const char*>& phoneFields()
+{
+    static const std::vector<const char*> fields = {"_AssociaTel1", "_AssociaTel2", "_AssociaTel3",
+                                                    "_AssociaTel4", "_AssociaTel5", "_AssociaTel6",
+                                                    "_AssociaTel7", "_AssociaTel8"};
+    return fields;
+}
+
+const std::vector<const char*>& wordFields()
+{
+    static const std::vector<const char*> fields = {"_IMsg1", "_IMsg2", "_IMsg3", "_IMsg4"};
+    return fields;
+}
 
 // Each field that travels, with a value of its own for every output number.
 struct OutputField
@@ -141,8 +311,25 @@ const std::vector<OutputField>& travellingFields()
         {13, "_FunzioneUscita",
          [](int output) { return lookupLists().OutputFunctionTexts7.at(output); }},
         {13, "_AutoReset", [](int output) { return output % 2 == 0; }},
+        {14, "_PulseDuration", [](int output) { return durationText(3661 * output); }},
+        {14, "_Polarita",
+         [](int output) { return lookupLists().PolarityTexts.at(output % 3 == 0 ? 1 : 0); }},
+        {15, "_PulseDelay", [](int output) { return durationText(61 * output); }},
+        {15, "_CondFunzionamento",
+         [](int output) { return lookupLists().OutputConditionTexts1.at(output % 12); }},
     };
-    return fields;
+    static const std::vector<OutputField> all = [] {
+        std::vector<OutputField> fields13to15 = fields;
+        for (int phone = 1; phone <= 8; ++phone)
+            fields13to15.push_back({16, phoneFields().at(phone - 1), [phone](int output) {
+                                        return (((37 * output) >> (phone - 1)) & 1) != 0;
+                                    }});
+        for (int word = 1; word <= 4; ++word)
+            fields13to15.push_back(
+                {17, wordFields().at(word - 1), [word](int output) { return 4 * output + word; }});
+        return fields13to15;
+    }();
+    return all;
 }
 
 std::vector<int> travellingParts()
@@ -164,18 +351,19 @@ protected:
     void SetUp() override
     {
         NewInstallationTest::SetUp();
-        addGormInstallation();
+        addGormInstallation({1, 3});
+        ASSERT_EQ(outputNumber(9), 12);
+        ASSERT_EQ(outputNumber(Rows), 14);
         useLayouts(configurationPartLayouts());
     }
 
-    void addGormInstallation()
+    // A new installation, made current, with the given output expansions switched on.
+    void addGormInstallation(std::initializer_list<int> expansions)
     {
         dm.AddDataSet(Gorm);
-        for (const int expansion : {1, 3})
+        for (const int expansion : expansions)
             setAt(dm.CDSet_ExpUscite, expansion, "_Enable", true);
-        ASSERT_EQ(dm.CDSet_Uscite.recordCount(), Rows);
-        ASSERT_EQ(output(9, "_ID").toInt(), 12);
-        ASSERT_EQ(output(11, "_ID").toInt(), 14);
+        ASSERT_EQ(dm.CDSet_Uscite.recordCount(), TarnOutputs + 3 * int(expansions.size()));
         dm.CDSet_Uscite.setRecNo(3);
     }
 
@@ -183,7 +371,7 @@ protected:
 
     void giveEveryOutputItsOwnValues()
     {
-        for (int row = 1; row <= Rows; ++row)
+        for (int row = 1; row <= dm.CDSet_Uscite.recordCount(); ++row)
             for (const OutputField& field : travellingFields())
                 setOutput(row, field.field, field.value(outputNumber(row)));
     }
@@ -193,42 +381,87 @@ protected:
 
 TEST_F(OutputNumbersTest, AnOutputHasTheSlotOfItsNumberNotOfItsRow)
 {
-    setOutput(9, "_FunzioneUscita", QStringLiteral("PARZIALE 6"));
-    setOutput(9, "_AutoReset", true);
-    EXPECT_EQ(image(13), filled({{11, '-'}, {1, '6'}, {5, '-'}, {11, '0'}, {1, '1'}, {5, '0'}}));
+    // Output 12, on row 9.
+    const struct
+    {
+        const char* field;
+        QVariant value;
+        QVariant unset;
+    } values[] = {
+        {"_FunzioneUscita", QStringLiteral("PARZIALE 6"), QStringLiteral("Uscita Disabilitata")},
+        {"_AutoReset", true, false},
+        {"_PulseDuration", QStringLiteral("00:00:05"), QStringLiteral("00:00:00")},
+        {"_Polarita", QStringLiteral("INVERTITA"), QStringLiteral("NORMALE")},
+        {"_PulseDelay", QStringLiteral("00:01:00"), QStringLiteral("00:00:00")},
+        {"_CondFunzionamento", QStringLiteral("PARZIALE 8"),
+         QStringLiteral("Solo ad impianto disinserito")},
+        {"_AssociaTel1", true, false},
+        {"_IMsg1", 185, 0},
+    };
+    const struct
+    {
+        int part;
+        QByteArray image;
+    } images[] = {
+        {13, filled({{11, '-'}, {1, '6'}, {5, '-'}, {11, '0'}, {1, '1'}, {5, '0'}})},
+        {14, filled({{22, 0}, {1, 5}, {11, 0}, {11, '0'}, {1, '1'}, {5, '0'}})},
+        // outputs 9 to 11 and 15 to 17 do not exist: their slots keep the pre-fill
+        {15, filled({{22, 0}, {1, 60}, {11, 0}, {8, 'D'}, {3, 'X'}, {1, '8'}, {2, 'D'}, {3, 'X'}})},
+        {16, filled({{11, 0}, {1, 1}, {5, 0}})},
+        {17, filled({{8 * 11 + 1, 0}, {1, char(185)}, {102, 0}})},
+    };
+    for (const auto& v : values)
+        setOutput(9, v.field, v.value);
+    for (const auto& c : images)
+        EXPECT_EQ(image(c.part), c.image) << "part " << c.part;
     expectOutputsRestored();
 
-    read(13, filled({{11, '-'}, {1, 'T'}, {5, '-'}, {11, '0'}, {1, '1'}, {5, '0'}}));
-    for (int row = 1; row <= Rows; ++row) {
-        EXPECT_EQ(output(row, "_FunzioneUscita").toString(),
-                  row == 9 ? QStringLiteral("Timer") : QStringLiteral("Uscita Disabilitata"))
-            << "output " << outputNumber(row);
-        EXPECT_EQ(output(row, "_AutoReset").toBool(), row == 9) << "output " << outputNumber(row);
-    }
+    for (const auto& v : values)
+        setOutput(9, v.field, v.unset);
+    for (const auto& c : images)
+        read(c.part, c.image);
+    for (const auto& v : values)
+        for (int row = 1; row <= Rows; ++row)
+            EXPECT_EQ(output(row, v.field), row == 9 ? v.value : v.unset)
+                << "output " << outputNumber(row) << " " << v.field;
     expectOutputsRestored();
 }
 
-// Written, read into a second installation of the same outputs and written again: every output
-// keeps its own values and the blocks are the same.
+// Written, read into a second installation with the same outputs and written again: every output
+// keeps its own values and the blocks are the same, whichever expansions leave gaps.
 TEST_F(OutputNumbersTest, EveryOutputKeepsItsValuesThroughWriteReadWrite)
 {
-    giveEveryOutputItsOwnValues();
-    std::vector<QByteArray> images;
-    for (const int part : travellingParts())
-        images.push_back(image(part));
+    for (const auto expansions : {std::initializer_list<int>{3}, {1, 3}, {1, 3, 4}}) {
+        std::string which = "expansions";
+        for (const int expansion : expansions)
+            which += " " + std::to_string(expansion);
+        addGormInstallation(expansions);
+        giveEveryOutputItsOwnValues();
+        std::vector<QByteArray> images;
+        for (const int part : travellingParts())
+            images.push_back(image(part));
 
-    addGormInstallation();
-    ASSERT_EQ(dm.CDSet_Kelvaro.recNo(), 2);
-    ASSERT_NE(output(9, "_FunzioneUscita"), travellingFields().front().value(12));
-    for (std::size_t i = 0; i < images.size(); ++i)
-        read(travellingParts()[i], images[i]);
-    for (int row = 1; row <= Rows; ++row)
-        for (const OutputField& field : travellingFields())
-            EXPECT_EQ(output(row, field.field), field.value(outputNumber(row)))
-                << "output " << outputNumber(row) << " " << field.field;
-    for (std::size_t i = 0; i < images.size(); ++i)
-        EXPECT_EQ(image(travellingParts()[i]), images[i]) << "part " << travellingParts()[i];
-    expectOutputsRestored();
+        addGormInstallation(expansions);
+        const int rows = dm.CDSet_Uscite.recordCount();
+        ASSERT_NE(output(1, "_FunzioneUscita"), travellingFields().front().value(1));
+        for (std::size_t i = 0; i < images.size(); ++i)
+            read(travellingParts()[i], images[i]);
+        for (int row = 1; row <= rows; ++row)
+            for (const OutputField& field : travellingFields())
+                EXPECT_EQ(output(row, field.field), field.value(outputNumber(row)))
+                    << which << ", output " << outputNumber(row) << " " << field.field;
+        for (int row = 1; row <= rows; ++row)
+            for (const char* word : wordFields()) {
+                const QByteArray text = QByteArray(word).replace("_IMsg", "_Msg");
+                EXPECT_EQ(output(row, text.constData()),
+                          valueAt(dm.CDSet_Messaggi, output(row, word).toInt() + 1, "_Messaggio"))
+                    << which << ", output " << outputNumber(row) << " " << text.constData();
+            }
+        for (std::size_t i = 0; i < images.size(); ++i)
+            EXPECT_EQ(image(travellingParts()[i]), images[i])
+                << which << ", part " << travellingParts()[i];
+        expectOutputsRestored();
+    }
 }
 
 TEST_F(OutputNumbersTest, AnOutputNumberWithoutASlotIsAnErrorNamingIt)

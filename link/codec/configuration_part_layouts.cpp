@@ -1,7 +1,10 @@
 #include "configuration_part_layouts.h"
 
 #include "input_parts.h"
+#include "network_part.h"
 #include "output_parts.h"
+#include "peripherals_part.h"
+#include "vocabulary_part.h"
 
 namespace kvr {
 
@@ -11,6 +14,9 @@ PartLayouts configurationPartLayouts()
     PartLayouts layouts;
     addInputParts(layouts);
     addOutputParts(layouts);
+    layouts.add(2, peripheralsPart());
+    layouts.add(51, networkPart());
+    layouts.add(52, vocabularyPart());
     return layouts;
 }
 

@@ -46,11 +46,23 @@ QStringList dottedParts(const QString& text)
     return parts;
 }
 
+bool isDecimal(const QString& part)
+{
+    return std::ranges::all_of(part, [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A decimal number from 0 to 255, leading zeros allowed.
+bool isOctetNumber(const QString& part)
+{
+    bool fits = false;
+    return !part.isEmpty() && isDecimal(part) && part.toUInt(&fits) <= 255 && fits;
+}
+
 std::uint8_t octetOf(const QString& part)
 {
     if (part.isEmpty())
         return 0;
-    if (!std::ranges::all_of(part, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!isDecimal(part))
         throw CodecError(QStringLiteral("'%1' is not a valid integer value").arg(part));
     bool fits = false;
     const uint value = part.toUInt(&fits);
@@ -72,6 +84,20 @@ std::uint32_t StrToIPv4(const QString& text)
     if (parts.size() != Octets)
         throw CodecError(QStringLiteral("Invalid IP4 Address string"));
     return MakeIPv4(octetOf(parts[0]), octetOf(parts[1]), octetOf(parts[2]), octetOf(parts[3]));
+}
+
+std::uint32_t checkedIPv4(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QStringList parts = dottedParts(text);
+    if (parts.size() != Octets)
+        throw CodecError(QStringLiteral("Invalid IP4 Address string"));
+    for (const QString& part : parts)
+        if (!isOctetNumber(part))
+            throw CodecError(QStringLiteral("'%1' is not a number from 0 to 255 in the address %2")
+                                 .arg(part, text));
+    return StrToIPv4(text);
 }
 
 QString ipv4Text(const QByteArray& block, int offset)

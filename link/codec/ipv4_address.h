@@ -20,6 +20,12 @@ std::uint32_t MakeIPv4(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint
 // a decimal number raises CodecError.
 std::uint32_t StrToIPv4(const QString& text);
 
+// StrToIPv4 for a text that must hold a whole address before it is sent: cut the same way into
+// exactly four parts, each a decimal number from 0 to 255; the empty text, an address never
+// set, is 0. Raises CodecError for anything else, where StrToIPv4 would send an empty part or
+// one above 255 as 0.
+std::uint32_t checkedIPv4(const QString& text);
+
 // The four bytes at `offset` as decimal numbers joined by ".".
 QString ipv4Text(const QByteArray& block, int offset);
 // `address` as four bytes at `offset`, most significant first.

@@ -1,6 +1,10 @@
 #include "row_walk.h"
 
+#include "codec_error.h"
+
 #include "dataset/table.h"
+
+#include <vector>
 
 namespace kvr {
 
@@ -20,6 +24,21 @@ void rewriteRows(Table& table, const std::function<void(int row)>& decodeRow)
         table.setRecNo(row);
         table.edit();
         decodeRow(row);
+        if (table.isEditing())
+            table.post();
+    }
+}
+
+void rewriteRowsAsFound(Table& table, const std::function<void(int row)>& decodeRow)
+{
+    std::vector<Bookmark> rows;
+    rows.reserve(static_cast<std::size_t>(table.recordCount()));
+    visitRows(table, [&](int) { rows.push_back(table.bookmark()); });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!table.gotoBookmark(rows[i]))
+            throw CodecError(QStringLiteral("%1 lost a row while it was read").arg(table.name()));
+        table.edit();
+        decodeRow(static_cast<int>(i) + 1);
         if (table.isEditing())
             table.post();
     }

@@ -16,4 +16,9 @@ void visitRows(Table& table, const std::function<void(int row)>& encodeRow);
 // set, and posts it, so nothing stays pending between blocks.
 void rewriteRows(Table& table, const std::function<void(int row)>& decodeRow);
 
+// As rewriteRows, for a decoding that changes the field the table is ordered by: the rows are
+// taken in the order they had when the walk began, so a row that moves is neither met twice nor
+// skipped.
+void rewriteRowsAsFound(Table& table, const std::function<void(int row)>& decodeRow);
+
 } // namespace kvr

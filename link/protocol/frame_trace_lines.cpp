@@ -59,7 +59,7 @@ QString NoBytesTraceLine()
     return QStringLiteral("---------- No byte receive ------------");
 }
 
-QStringList FrameTraceLines(const QByteArray& frame, int length, int kind)
+QStringList FrameTraceLines(const QByteArray& frame, int length, int kind, bool hideData)
 {
     QStringList lines;
     if (kind == FrameTraceKind::Sent)
@@ -70,7 +70,7 @@ QStringList FrameTraceLines(const QByteArray& frame, int length, int kind)
             "------------------------------- RX ----------------------------------");
 
     const auto at = [&frame](int i) { return i < frame.size() ? byteAt(frame, i) : 0; };
-    const bool hidePassword = isLoginRequest(frame, length, kind);
+    const bool hidePassword = hideData || isLoginRequest(frame, length, kind);
     for (int i = 0; i + 2 < length; ++i) {
         if (i < PanelFrameLayout::DataOffset)
             lines << byteLine(HeaderLabels[i], i, at(i), i == 0 ? FirstTail : OtherTail);

@@ -31,6 +31,12 @@ bool isLoginRefusal(const QByteArray& reply)
            byteAt(reply, PanelFrameLayout::DataOffset) == RefusalByte;
 }
 
+// The network password travels in the write request of its block and in the reply to its read.
+bool carriesNetworkPassword(int part, int block)
+{
+    return part == PanelParts::Network && block == PanelParts::NetworkPasswordBlock;
+}
+
 } // namespace
 
 PanelLink::PanelLink(PortChoice& choice, FrameTraceView* trace)
@@ -88,7 +94,7 @@ int PanelLink::exchange(int part, int block, const QByteArray& data, bool write)
         m_replyWait();
     const QByteArray reply = m_port->receive(ReplyCapacity, m_choice.replyTimeoutMs());
     if (traceVisible())
-        traceReceived(reply);
+        traceReceived(reply, carriesNetworkPassword(part, block) && !write);
     if (!isValidReply(reply))
         return ExchangeResult::NoValidReply;
 
@@ -101,7 +107,8 @@ int PanelLink::SendFrame(const QByteArray& data, std::uint16_t commandWord, std:
 {
     const QByteArray frame = PanelFrame(data, commandWord, block, write);
     if (traceVisible())
-        LogFrame(frame, static_cast<int>(frame.size()), FrameTraceKind::Sent);
+        LogFrame(frame, static_cast<int>(frame.size()), FrameTraceKind::Sent,
+                 write && carriesNetworkPassword(commandWord, block));
 
     if (!m_port) {
         // Sets the port up as the dialog's OK would; when that fails its text is the reason.
@@ -138,20 +145,20 @@ bool PanelLink::traceVisible() const
     return m_trace && m_trace->isTraceVisible();
 }
 
-void PanelLink::LogFrame(const QByteArray& bytes, int length, int kind)
+void PanelLink::LogFrame(const QByteArray& bytes, int length, int kind, bool hideData)
 {
     if (length <= 0) {
         m_trace->appendTraceLines({NoBytesTraceLine()});
         return;
     }
     m_trace->showTrace();
-    m_trace->appendTraceLines(FrameTraceLines(bytes, length, kind));
+    m_trace->appendTraceLines(FrameTraceLines(bytes, length, kind, hideData));
 }
 
-void PanelLink::traceReceived(const QByteArray& reply)
+void PanelLink::traceReceived(const QByteArray& reply, bool hideData)
 {
     const int length = static_cast<int>(reply.size());
-    LogFrame(reply, length, FrameTraceKind::Received);
+    LogFrame(reply, length, FrameTraceKind::Received, hideData);
     if (length > 0)
         m_trace->appendTraceLines(
             {QStringLiteral("CHKSUM Calcolato: ") + TwoHexDigits(FrameChecksum(reply, length))});

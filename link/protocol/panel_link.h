@@ -52,8 +52,9 @@ private:
                   bool write);
     int exchange(int part, int block, const QByteArray& data, bool write);
     bool traceVisible() const;
-    void LogFrame(const QByteArray& bytes, int length, int kind);
-    void traceReceived(const QByteArray& reply);
+    // `hideData`: the frame's DATA is a password and is shown as "*".
+    void LogFrame(const QByteArray& bytes, int length, int kind, bool hideData = false);
+    void traceReceived(const QByteArray& reply, bool hideData);
     void takeReplyData(const QByteArray& reply);
 
     PortChoice& m_choice;

@@ -9,6 +9,8 @@ namespace PanelParts {
 constexpr int Login = 0;
 constexpr int Status = 1;
 constexpr int EventLog = 50;
+constexpr int Network = 51;
+constexpr int NetworkPasswordBlock = 0;
 constexpr int Last = 52;
 } // namespace PanelParts
 

@@ -236,6 +236,48 @@ TEST(IPv4Address, APartThatIsNoNumberIsAnError)
     }
 }
 
+// An address about to be sent holds four numbers from 0 to 255, where StrToIPv4 would send a
+// wrong or missing number as 0.
+TEST(IPv4Address, ACheckedAddressHasFourNumbersFrom0To255)
+{
+    const struct
+    {
+        const char* text;
+        std::uint32_t value;
+    } good[] = {
+        {"192.168.1.10", 0xC0A8010A},
+        {"", 0}, // never set
+        {"192.168.  1. 10", 0xC0A8010A},
+        {"255.255.255.000", 0xFFFFFF00},
+    };
+    for (const auto& c : good)
+        EXPECT_EQ(checkedIPv4(QString::fromLatin1(c.text)), c.value) << c.text;
+
+    const struct
+    {
+        const char* text;
+        const char* message;
+    } wrong[] = {
+        {"192.168.300.10", "'300' is not a number from 0 to 255 in the address 192.168.300.10"},
+        {"192..1.10", "'' is not a number from 0 to 255 in the address 192..1.10"},
+        {"192.168.1.", "'' is not a number from 0 to 255 in the address 192.168.1."},
+        {"1.2.3.99999999999999999999",
+         "'99999999999999999999' is not a number from 0 to 255 in the address "
+         "1.2.3.99999999999999999999"},
+        {"192.168.1.x", "'x' is not a number from 0 to 255 in the address 192.168.1.x"},
+        {"192.168.1", "Invalid IP4 Address string"},
+        {"   .   .   .   ", "Invalid IP4 Address string"},
+    };
+    for (const auto& c : wrong) {
+        try {
+            checkedIPv4(QString::fromLatin1(c.text));
+            FAIL() << c.text;
+        } catch (const CodecError& error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(c.message)) << c.text;
+        }
+    }
+}
+
 TEST(IPv4Address, BytesAndTexts)
 {
     EXPECT_EQ(MakeIPv4(192, 168, 1, 10), 0xC0A8010Au);

@@ -73,6 +73,31 @@ TEST_F(PanelLinkTest, TraceHidesThePassword)
         EXPECT_FALSE(line.contains("31") || line.contains("Dec:  49")) << line.toStdString();
 }
 
+// The network password goes out when its block is written and comes back when it is read; the
+// other blocks of the network part, and the read request itself, are shown as they are.
+TEST_F(PanelLinkTest, TraceHidesTheNetworkPasswordBothWays)
+{
+    constexpr int Network = 51;
+    const QByteArray password = QByteArray("segreto") + QByteArray(57, '\0');
+    trace.visible = true;
+    ASSERT_EQ(link.Transact(Network, 0, password, true), ExchangeResult::Done);
+    ASSERT_EQ(link.Transact(Network, 0, QByteArray(1, '\0'), false), ExchangeResult::Done);
+    ASSERT_EQ(link.RxData().left(64), password) << "the panel kept it";
+    const QStringList data = trace.lines.filter("DATA:");
+    ASSERT_EQ(data.size(), 64 + 1 + 1 + 64) << "written, acknowledged, asked, read back";
+    for (const int hidden : {0, 66})
+        for (int i = hidden; i < hidden + 64; ++i)
+            EXPECT_TRUE(data[i].contains("Hex:  *       Dec:  *")) << i;
+    EXPECT_TRUE(data[64].contains("Hex:  00")) << "the acknowledgement is no secret";
+    EXPECT_TRUE(data[65].contains("Hex:  00")) << "nor is the read request";
+    for (const QString& line : trace.lines)
+        EXPECT_FALSE(line.contains("asci: s")) << line.toStdString();
+
+    trace.lines.clear();
+    ASSERT_EQ(link.Transact(Network, 1, password, true), ExchangeResult::Done);
+    EXPECT_TRUE(trace.lines.filter("DATA:").first().contains("asci: s")) << "block 1 is the user";
+}
+
 TEST_F(PanelLinkTest, SilenceIsTracedWithoutAComputedChecksum)
 {
     panel.setFault(SimulatedPanel::Fault::Silence);

@@ -51,7 +51,8 @@ void encodeNetwork(CodecContext& context, QByteArray& bytes, int block)
     if (block == 0)
         checkAddresses(installation);
     if (block < AddressBlock) {
-        bytes.replace(0, NetworkBlockSize, fixedSlot(textOf(installation, TextFields.at(block)), NetworkBlockSize));
+        bytes.replace(0, NetworkBlockSize,
+                      fixedSlot(textOf(installation, TextFields.at(block)), NetworkBlockSize));
         return;
     }
     for (std::size_t i = 0; i < AddressFields.size(); ++i)

@@ -6,6 +6,7 @@
 
 #include "datamodule/configuration_tables.h"
 #include "dataset/table.h"
+#include "texts/numbered_texts.h"
 
 #include <array>
 
@@ -48,8 +49,15 @@ constexpr const char16_t* Leds = u"CDSet_Leds";
 constexpr int LedBytes = 28;
 constexpr int LedsPerSocket = 4;
 
-const std::array<const char16_t*, 4> SoundFields{u"_Sound1", u"_Sound2", u"_Sound3", u"_Sound4"};
-const std::array<const char16_t*, 4> LedFields{u"_Led1", u"_Led2", u"_Led3", u"_Led4"};
+QString soundField(int sound)
+{
+    return numberedText(QStringLiteral("_Sound"), sound);
+}
+
+QString ledField(int led)
+{
+    return numberedText(QStringLiteral("_Led"), led);
+}
 
 // The panel types whose block leaves the GSM byte out.
 bool carriesGsm(int panelType)
@@ -95,7 +103,7 @@ void encodeSounds(Table& table, QByteArray& bytes, const SoundGroup& group)
             return;
         int sounds = 0;
         for (int sound = 0; sound < group.sounds; ++sound)
-            sounds |= flagOf(table, SoundFields[sound]) << sound;
+            sounds |= flagOf(table, soundField(sound + 1)) << sound;
         const int index = soundByte(group, device);
         writeByte(bytes, index, withNibble(readByte(bytes, index), soundHalf(device), sounds));
     });
@@ -110,8 +118,7 @@ void encodeLeds(Table& sockets, Table& leds, QByteArray& bytes)
             if (row > PeripheralRowsInBlock)
                 return;
             for (int led = 1; led <= LedsPerSocket; ++led)
-                writeBit(bytes, {ledByte(socket, led), 1}, row,
-                         flagOf(leds, LedFields[led - 1]));
+                writeBit(bytes, {ledByte(socket, led), 1}, row, flagOf(leds, ledField(led)));
         });
     });
 }
@@ -126,9 +133,7 @@ bool enableBit(const QByteArray& bytes, const EnableGroup& group, int row)
 
 void decodeEnables(Table& table, const QByteArray& bytes, const EnableGroup& group)
 {
-    rewriteRows(table, [&](int row) {
-        setField(table, u"_Enable", enableBit(bytes, group, row));
-    });
+    rewriteRows(table, [&](int row) { setField(table, u"_Enable", enableBit(bytes, group, row)); });
 }
 
 void decodeSounds(Table& table, const QByteArray& bytes, const SoundGroup& group)
@@ -139,7 +144,7 @@ void decodeSounds(Table& table, const QByteArray& bytes, const SoundGroup& group
             return;
         const int sounds = readNibble(readByte(bytes, soundByte(group, device)), soundHalf(device));
         for (int sound = 0; sound < group.sounds; ++sound)
-            setField(table, SoundFields[sound], bitOf(static_cast<std::uint8_t>(sounds), sound));
+            setField(table, soundField(sound + 1), bitOf(static_cast<std::uint8_t>(sounds), sound));
     });
 }
 
@@ -154,7 +159,7 @@ void decodeLeds(Table& sockets, Table& leds, const QByteArray& bytes)
             if (row > PeripheralRowsInBlock)
                 return;
             for (int led = 1; led <= LedsPerSocket; ++led)
-                setField(leds, LedFields[led - 1], readBit(bytes, {ledByte(socket, led), 1}, row));
+                setField(leds, ledField(led), readBit(bytes, {ledByte(socket, led), 1}, row));
         });
     });
 }
@@ -164,8 +169,9 @@ void decodeLeds(Table& sockets, Table& leds, const QByteArray& bytes)
 PartLayout peripheralsPart()
 {
     PartLayout layout;
-    layout.tables = {{GsmModules.table},      {u"CDSet_ExpIP"},        {u"CDSet_ExpIngressi"},
-                     {u"CDSet_ExpUscite"},    {Keypads.enable.table},  {KeySockets.enable.table},
+    layout.tables = {{GsmModules.table},      {u"CDSet_ExpIP"},
+                     {u"CDSet_ExpIngressi"},  {u"CDSet_ExpUscite"},
+                     {Keypads.enable.table},  {KeySockets.enable.table},
                      {RadioExpansions.table}, {Leds}};
     layout.blockSize = PeripheralsBlockSize;
     layout.encode = [](CodecContext& context, QByteArray& bytes, int) {

@@ -67,8 +67,8 @@ QStringList network(TDM& dm)
     return valuesOf(dm.CDSet_Kelvaro,
                     {"_Net_PSW", "_Net_UserName", "_Net_CloudName", "_Net_URL1",
                      "_Net_LocalIPAddress", "_Net_LocalSubAddress", "_Net_LocalGwAddress",
-                     "_Net_DNS1", "_Net_DNS2", "_Net_DHCP", "_Net_Notify_Utenti",
-                     "_NET_Notify_Ins", "_Net_Notify_Allarmi"});
+                     "_Net_DNS1", "_Net_DNS2", "_Net_DHCP", "_Net_Notify_Utenti", "_NET_Notify_Ins",
+                     "_Net_Notify_Allarmi"});
 }
 
 QStringList vocabulary(TDM& dm)

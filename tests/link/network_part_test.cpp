@@ -53,9 +53,9 @@ TEST_F(NetworkPartTest, ANewInstallationIsSentAsItsTextsThenItsAddressesAndSwitc
     EXPECT_EQ(written(1), textBlock("utente"));
     EXPECT_EQ(written(2), textBlock("cloud.vostreltanduro.com:443"));
     EXPECT_EQ(written(3), textBlock("ws/central?centralID="));
-    QByteArray addresses = bytes({0xC0, 0xA8, 0x01, 0x0A, 0xFF, 0xFF, 0xFF, 0x00, 0xC0, 0xA8,
-                                  0x01, 0x01, 0xC0, 0xA8, 0x01, 0x01, 0x08, 0x08, 0x08, 0x08,
-                                  0x01, 0x00, 0x00, 0x01});
+    QByteArray addresses =
+        bytes({0xC0, 0xA8, 0x01, 0x0A, 0xFF, 0xFF, 0xFF, 0x00, 0xC0, 0xA8, 0x01, 0x01,
+               0xC0, 0xA8, 0x01, 0x01, 0x08, 0x08, 0x08, 0x08, 0x01, 0x00, 0x00, 0x01});
     addresses += QByteArray(40, '\0');
     EXPECT_EQ(written(4), addresses) << "DHCP and alarm notifications are on at first";
     for (int block = 0; block < 5; ++block) {
@@ -125,11 +125,12 @@ TEST_F(NetworkPartTest, AWrongAddressStopsThePartBeforeItsFirstBlock)
                     codec->TransferPart(Network, block, 1);
                     ADD_FAILURE() << "block " << block << " was sent";
                 } catch (const CodecError& error) {
-                    EXPECT_EQ(error.message(),
-                              QStringLiteral("Part 51 (Configuration: Network Parameters part): "
-                                             "CDSet_Kelvaro, row %1, field %2: %3")
-                                  .arg(installation.recNo())
-                                  .arg(QString::fromLatin1(field), QString::fromLatin1(wrong.reason)));
+                    EXPECT_EQ(
+                        error.message(),
+                        QStringLiteral("Part 51 (Configuration: Network Parameters part): "
+                                       "CDSet_Kelvaro, row %1, field %2: %3")
+                            .arg(installation.recNo())
+                            .arg(QString::fromLatin1(field), QString::fromLatin1(wrong.reason)));
                 }
             }
             EXPECT_TRUE(panel.requests.isEmpty());

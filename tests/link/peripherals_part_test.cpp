@@ -96,10 +96,18 @@ protected:
 
 TEST_F(PeripheralsPartTest, TablesGiveTheirBitsAndHalfBytes)
 {
-    const QByteArray everything = bytesFrom(
-        28, 43, 0x0F,
-        block({{0, 0x01}, {3, 0x01}, {4, 0x01}, {7, 0x01}, {11, 0x0F}, {12, 0xFF}, {13, 0xFF},
-               {19, 0x0F}, {20, 0x77}, {21, 0x77}, {27, 0x03}}));
+    const QByteArray everything = bytesFrom(28, 43, 0x0F,
+                                            block({{0, 0x01},
+                                                   {3, 0x01},
+                                                   {4, 0x01},
+                                                   {7, 0x01},
+                                                   {11, 0x0F},
+                                                   {12, 0xFF},
+                                                   {13, 0xFF},
+                                                   {19, 0x0F},
+                                                   {20, 0x77},
+                                                   {21, 0x77},
+                                                   {27, 0x03}}));
     const struct
     {
         const char* what;
@@ -119,8 +127,7 @@ TEST_F(PeripheralsPartTest, TablesGiveTheirBitsAndHalfBytes)
              setEveryRow(dm.CDSet_Tastiere, {"_Sound1", "_Sound2", "_Sound3"}, false);
          },
          block({{11, 0x01}, {12, 0x80}})},
-        {"both radio expansions",
-         [this] { setEveryRow(dm.CDSet_ExpRadio, {"_Enable"}, true); },
+        {"both radio expansions", [this] { setEveryRow(dm.CDSet_ExpRadio, {"_Enable"}, true); },
          block({{11, 0x01}, {12, 0xF0}, {27, 0x03}})},
         {"key socket 4, third sound; LED 4 of its fourth row",
          [this] {
@@ -151,14 +158,16 @@ TEST_F(PeripheralsPartTest, TheLargestModelReachesEveryByte)
     enableEverything();
     QByteArray everything =
         block({{0, 0x01}, {3, 0x7F}, {4, 0x01}, {7, 0x0F}, {11, 0xFF}, {19, 0xFF}, {27, 0x03}});
-    everything = bytesFrom(12, 15, 0xFF, bytesFrom(20, 23, 0x77, bytesFrom(28, 59, 0xFF, everything)));
+    everything =
+        bytesFrom(12, 15, 0xFF, bytesFrom(20, 23, 0x77, bytesFrom(28, 59, 0xFF, everything)));
     EXPECT_EQ(written(), everything);
 }
 
 TEST_F(PeripheralsPartTest, ReadingSetsEveryReachedFlag)
 {
     useModel(Gorm);
-    read(block({{11, 0x05}, {12, 0x21}, {19, 0x80}, {23, 0x05}, {27, 0x02}, {28 + 4 * 7 + 3, 0x81}}));
+    read(block(
+        {{11, 0x05}, {12, 0x21}, {19, 0x80}, {23, 0x05}, {27, 0x02}, {28 + 4 * 7 + 3, 0x81}}));
     for (int keypad = 1; keypad <= 8; ++keypad)
         EXPECT_EQ(flagAt(dm.CDSet_Tastiere, keypad, u"_Enable"), keypad == 1 || keypad == 3)
             << keypad;
@@ -232,8 +241,8 @@ protected:
         append(tables.table(u"CDSet_ExpGSM"), 1);
         PartLayouts layouts;
         layouts.add(Peripherals, *configurationPartLayouts().find(Peripherals));
-        codec = std::make_unique<BlockCodec>(tables, panel, state, window, display,
-                                             std::move(layouts));
+        codec =
+            std::make_unique<BlockCodec>(tables, panel, state, window, display, std::move(layouts));
     }
 
     static void append(Table& table, int id)
@@ -258,9 +267,12 @@ TEST_P(PeripheralTablesTest, TheGsmByteOnlyWhereThePanelTypeCarriesItAndNoNinthR
 {
     const bool carriesGsm = GetParam() >= 10;
     EXPECT_EQ(codec->TransferPart(Peripherals, 0, 1), ExchangeResult::Done);
-    EXPECT_EQ(panel.requests.last().data,
-              block({{0, carriesGsm ? 0x01 : 0x00}, {11, 0xFF}, {12, 0xFF}, {13, 0xFF},
-                     {14, 0xFF}, {15, 0xFF}}))
+    EXPECT_EQ(panel.requests.last().data, block({{0, carriesGsm ? 0x01 : 0x00},
+                                                 {11, 0xFF},
+                                                 {12, 0xFF},
+                                                 {13, 0xFF},
+                                                 {14, 0xFF},
+                                                 {15, 0xFF}}))
         << "the ninth keypad has no bit";
 
     panel.queueReply(block({{11, 0xFF}, {12, 0xFF}}));

@@ -32,13 +32,7 @@ protected:
 
     QString text(QStringView field) { return installation.fieldByName(field).asString(); }
 
-    QByteArray written(int block)
-    {
-        EXPECT_EQ(codec->TransferPart(Network, block, 1), ExchangeResult::Done) << block;
-        return panel.requests.isEmpty() ? QByteArray() : panel.requests.last().data;
-    }
-
-    void read(int block, const QByteArray& bytes)
+    void readBlock(int block, const QByteArray& bytes)
     {
         panel.queueReply(bytes);
         ASSERT_EQ(codec->TransferPart(Network, block, 0), ExchangeResult::Done) << block;
@@ -49,31 +43,28 @@ TEST_F(NetworkPartTest, ANewInstallationIsSentAsItsTextsThenItsAddressesAndSwitc
 {
     set(u"_Net_PSW", QStringLiteral("segreto"));
     set(u"_Net_UserName", QStringLiteral("utente"));
-    EXPECT_EQ(written(0), textBlock("segreto"));
-    EXPECT_EQ(written(1), textBlock("utente"));
-    EXPECT_EQ(written(2), textBlock("cloud.vostreltanduro.com:443"));
-    EXPECT_EQ(written(3), textBlock("ws/central?centralID="));
+    EXPECT_EQ(written(Network, 0), textBlock("segreto"));
+    EXPECT_EQ(written(Network, 1), textBlock("utente"));
+    EXPECT_EQ(written(Network, 2), textBlock("cloud.vostreltanduro.com:443"));
+    EXPECT_EQ(written(Network, 3), textBlock("ws/central?centralID="));
     QByteArray addresses =
         bytes({0xC0, 0xA8, 0x01, 0x0A, 0xFF, 0xFF, 0xFF, 0x00, 0xC0, 0xA8, 0x01, 0x01,
                0xC0, 0xA8, 0x01, 0x01, 0x08, 0x08, 0x08, 0x08, 0x01, 0x00, 0x00, 0x01});
     addresses += QByteArray(40, '\0');
-    EXPECT_EQ(written(4), addresses) << "DHCP and alarm notifications are on at first";
-    for (int block = 0; block < 5; ++block) {
-        EXPECT_EQ(panel.requests[block].block, block);
-        EXPECT_EQ(panel.requests[block].data.size(), 64);
-    }
+    EXPECT_EQ(written(Network, 4), addresses) << "DHCP and alarm notifications are on at first";
+    EXPECT_EQ(panel.requests.last().block, 4);
 }
 
 TEST_F(NetworkPartTest, TextsTravelInTheirFirst64Characters)
 {
     const QString cloud = QString(100, u'c');
     set(u"_Net_CloudName", cloud);
-    EXPECT_EQ(written(2), QByteArray(64, 'c'));
-    read(2, QByteArray(64, 'c'));
+    EXPECT_EQ(written(Network, 2), QByteArray(64, 'c'));
+    readBlock(2, QByteArray(64, 'c'));
     EXPECT_EQ(text(u"_Net_CloudName"), cloud.left(64));
-    read(3, textBlock("ws/x") + QByteArray(8, 'y'));
+    readBlock(3, textBlock("ws/x") + QByteArray(8, 'y'));
     EXPECT_EQ(text(u"_Net_URL1"), QStringLiteral("ws/x")) << "up to the first zero byte";
-    read(0, QByteArray(64, '\0'));
+    readBlock(0, QByteArray(64, '\0'));
     EXPECT_EQ(text(u"_Net_PSW"), QString());
 }
 
@@ -85,7 +76,7 @@ TEST_F(NetworkPartTest, AddressesAndSwitchesAreReadBack)
     block4[20] = char(2);
     block4[22] = char(1);
     block4[30] = char(9); // past the switches, never read
-    read(4, block4);
+    readBlock(4, block4);
     EXPECT_EQ(text(u"_Net_LocalIPAddress"), QStringLiteral("0.0.0.0"));
     EXPECT_EQ(text(u"_Net_LocalSubAddress"), QStringLiteral("255.255.0.0"));
     EXPECT_EQ(text(u"_Net_DNS2"), QStringLiteral("1.2.3.4"));
@@ -96,7 +87,7 @@ TEST_F(NetworkPartTest, AddressesAndSwitchesAreReadBack)
     EXPECT_FALSE(installation.isEditing());
 
     block4[30] = char(0);
-    EXPECT_EQ(written(4), block4.left(20) + bytes({1, 0, 1, 0}) + QByteArray(40, '\0'));
+    EXPECT_EQ(written(Network, 4), block4.left(20) + bytes({1, 0, 1, 0}) + QByteArray(40, '\0'));
 }
 
 // A wrong address would fail only at the last block, after the texts had gone out; it stops

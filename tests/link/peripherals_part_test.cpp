@@ -35,21 +35,6 @@ QByteArray bytesFrom(int first, int last, int value, QByteArray into)
     return into;
 }
 
-void setAt(Table& table, int row, QStringView field, const QVariant& value)
-{
-    table.setRecNo(row);
-    table.edit();
-    table.fieldByName(field).setValue(value);
-    table.post();
-}
-
-void setEveryRow(Table& table, const QStringList& fields, bool on)
-{
-    for (int row = 1; row <= table.recordCount(); ++row)
-        for (const QString& field : fields)
-            setAt(table, row, field, on);
-}
-
 bool flagAt(Table& table, int row, QStringView field)
 {
     table.setRecNo(row);
@@ -66,16 +51,11 @@ protected:
         dm.AddDataSet(model);
     }
 
-    QByteArray written()
+    static void setEveryRow(Table& table, const QStringList& fields, bool on)
     {
-        EXPECT_EQ(codec->TransferPart(Peripherals, 0, 1), ExchangeResult::Done);
-        return panel.requests.isEmpty() ? QByteArray() : panel.requests.last().data;
-    }
-
-    void read(const QByteArray& bytes)
-    {
-        panel.queueReply(bytes);
-        ASSERT_EQ(codec->TransferPart(Peripherals, 0, 0), ExchangeResult::Done);
+        for (int row = 1; row <= table.recordCount(); ++row)
+            for (const QString& field : fields)
+                setAt(table, row, field.toLatin1().constData(), on);
     }
 
     // Every peripheral present and every sound and LED flag on.
@@ -119,7 +99,7 @@ TEST_F(PeripheralsPartTest, TablesGiveTheirBitsAndHalfBytes)
         {"keypad 2, first sound only",
          [this] {
              setEveryRow(dm.CDSet_Tastiere, {"_Sound1", "_Sound2", "_Sound3", "_Sound4"}, false);
-             setAt(dm.CDSet_Tastiere, 2, u"_Sound1", true);
+             setAt(dm.CDSet_Tastiere, 2, "_Sound1", true);
          },
          block({{11, 0x01}, {12, 0x01}})},
         {"keypad 1, fourth sound only",
@@ -131,8 +111,9 @@ TEST_F(PeripheralsPartTest, TablesGiveTheirBitsAndHalfBytes)
          block({{11, 0x01}, {12, 0xF0}, {27, 0x03}})},
         {"key socket 4, third sound; LED 4 of its fourth row",
          [this] {
-             setAt(dm.CDSet_Prese, 4, u"_Sound3", true);
-             setAt(dm.CDSet_Leds, 4, u"_Led4", true);
+             setAt(dm.CDSet_Prese, 4, "_Sound3", true);
+             dm.CDSet_Prese.setRecNo(4);
+             setAt(dm.CDSet_Leds, 4, "_Led4", true);
          },
          block({{11, 0x01}, {12, 0xF0}, {21, 0x04}, {43, 0x08}})},
     };
@@ -140,7 +121,7 @@ TEST_F(PeripheralsPartTest, TablesGiveTheirBitsAndHalfBytes)
         SCOPED_TRACE(c.what);
         useModel(Tarn);
         c.edit();
-        EXPECT_EQ(written(), c.block);
+        EXPECT_EQ(written(Peripherals), c.block);
         EXPECT_EQ(panel.requests.last().part, Peripherals);
         EXPECT_TRUE(panel.requests.last().write);
     }
@@ -152,22 +133,24 @@ TEST_F(PeripheralsPartTest, TheLargestModelReachesEveryByte)
     setEveryRow(dm.CDSet_ExpIngressi, {"_Enable"}, true);
     setEveryRow(dm.CDSet_ExpUscite, {"_Enable"}, true);
     dm.CDSet_Prese.setRecNo(3);
-    setAt(dm.CDSet_Leds, 5, u"_Led2", true);
-    EXPECT_EQ(written(), block({{3, 0x7F}, {7, 0x0F}, {11, 0x01}, {12, 0xF0}, {37, 0x10}}));
+    setAt(dm.CDSet_Leds, 5, "_Led2", true);
+    EXPECT_EQ(written(Peripherals),
+              block({{3, 0x7F}, {7, 0x0F}, {11, 0x01}, {12, 0xF0}, {37, 0x10}}));
 
     enableEverything();
     QByteArray everything =
         block({{0, 0x01}, {3, 0x7F}, {4, 0x01}, {7, 0x0F}, {11, 0xFF}, {19, 0xFF}, {27, 0x03}});
     everything =
         bytesFrom(12, 15, 0xFF, bytesFrom(20, 23, 0x77, bytesFrom(28, 59, 0xFF, everything)));
-    EXPECT_EQ(written(), everything);
+    EXPECT_EQ(written(Peripherals), everything);
 }
 
 TEST_F(PeripheralsPartTest, ReadingSetsEveryReachedFlag)
 {
     useModel(Gorm);
-    read(block(
-        {{11, 0x05}, {12, 0x21}, {19, 0x80}, {23, 0x05}, {27, 0x02}, {28 + 4 * 7 + 3, 0x81}}));
+    read(Peripherals,
+         block(
+             {{11, 0x05}, {12, 0x21}, {19, 0x80}, {23, 0x05}, {27, 0x02}, {28 + 4 * 7 + 3, 0x81}}));
     for (int keypad = 1; keypad <= 8; ++keypad)
         EXPECT_EQ(flagAt(dm.CDSet_Tastiere, keypad, u"_Enable"), keypad == 1 || keypad == 3)
             << keypad;
@@ -194,10 +177,10 @@ TEST_F(PeripheralsPartTest, WhatIsReadIsWrittenBackUnchanged)
     for (const int model : {Tarn, Feld, Gorm}) {
         useModel(model);
         enableEverything();
-        const QByteArray everything = written();
+        const QByteArray everything = written(Peripherals);
         useModel(model);
-        read(everything);
-        EXPECT_EQ(written(), everything) << model;
+        read(Peripherals, everything);
+        EXPECT_EQ(written(Peripherals), everything) << model;
     }
 }
 
@@ -205,9 +188,9 @@ TEST_F(PeripheralsPartTest, ReadingRunsTheOutputExpansionRule)
 {
     useModel(Tarn);
     const int boardOutputs = dm.CDSet_Uscite.recordCount();
-    read(block({{7, 0x01}}));
+    read(Peripherals, block({{7, 0x01}}));
     EXPECT_EQ(dm.CDSet_Uscite.recordCount(), boardOutputs + 3) << "expansion 1 brings 3 outputs";
-    read(block({}));
+    read(Peripherals, block({}));
     EXPECT_EQ(dm.CDSet_Uscite.recordCount(), boardOutputs);
 }
 

@@ -23,29 +23,6 @@ class VocabularyPartTest : public CodecTest
 protected:
     Table& words = dm.CDSet_Messaggi;
 
-    QByteArray written(int block)
-    {
-        EXPECT_EQ(codec->TransferPart(Vocabulary, block, 1), ExchangeResult::Done) << block;
-        return panel.requests.isEmpty() ? QByteArray() : panel.requests.last().data;
-    }
-
-    // Reads the 47 blocks of `image`, decoded when the last one has arrived.
-    void read(const QByteArray& image)
-    {
-        for (int block = 0; block < Blocks; ++block) {
-            panel.queueReply(image.mid(block * 64, 64));
-            ASSERT_EQ(codec->TransferPart(Vocabulary, block, 0), ExchangeResult::Done);
-        }
-    }
-
-    QByteArray writtenImage()
-    {
-        QByteArray image;
-        for (int block = 0; block < Blocks; ++block)
-            image += written(block);
-        return image;
-    }
-
     void setWord(int row, const QVariant& id, const QString& word)
     {
         words.setRecNo(row);
@@ -58,11 +35,12 @@ protected:
 
 TEST_F(VocabularyPartTest, FourWordsABlockAndTheLastSlotEmpty)
 {
-    EXPECT_EQ(written(46), slot("VETRINA") + slot("VOLUMETRICO") + slot("ZERO") + slot(""));
+    EXPECT_EQ(written(Vocabulary, 46),
+              slot("VETRINA") + slot("VOLUMETRICO") + slot("ZERO") + slot(""));
     QByteArray first;
     for (int word = 0; word < 4; ++word)
         first += slot(VocabularyWords().at(word).toLatin1());
-    EXPECT_EQ(written(0), first);
+    EXPECT_EQ(written(Vocabulary, 0), first);
     EXPECT_EQ(panel.requests.last().block, 0);
     EXPECT_TRUE(panel.requests.last().write);
 }
@@ -73,7 +51,7 @@ TEST_F(VocabularyPartTest, MissingRowsAreSentAsEmptySlots)
         words.last();
         words.deleteRecord();
     }
-    EXPECT_EQ(written(46), slot("VETRINA") + QByteArray(48, '\0'));
+    EXPECT_EQ(written(Vocabulary, 46), slot("VETRINA") + QByteArray(48, '\0'));
 }
 
 TEST_F(VocabularyPartTest, ReadingNumbersTheWordsInTheirOrderAndTakesEachFromItsSlot)
@@ -85,7 +63,7 @@ TEST_F(VocabularyPartTest, ReadingNumbersTheWordsInTheirOrderAndTakesEachFromIts
     for (int row = 1; row <= 188; ++row)
         image += slot(QStringLiteral("W%1").arg(row).toLatin1());
     image.replace(16 * 4, 16, QByteArray(16, 'L')); // row 5: a word of 16 characters
-    read(image);
+    read(Vocabulary, image);
     ASSERT_EQ(words.recordCount(), 187);
     for (int row = 1; row <= 187; ++row) {
         words.setRecNo(row);
@@ -95,16 +73,16 @@ TEST_F(VocabularyPartTest, ReadingNumbersTheWordsInTheirOrderAndTakesEachFromIts
             << row;
     }
     image.replace(16 * 187, 16, QByteArray(16, '\0'));
-    EXPECT_EQ(writtenImage(), image) << "what was read is written back";
+    EXPECT_EQ(writtenPart(Vocabulary, Blocks), image) << "what was read is written back";
 }
 
 TEST_F(VocabularyPartTest, AReadWordReachesTheMessagesThatUseIt)
 {
     dm.CDSet_Ingressi.first();
     const int wordOfInput = dm.CDSet_Ingressi.fieldByName(u"_IMsg1").asInteger();
-    QByteArray image = writtenImage();
+    QByteArray image = writtenPart(Vocabulary, Blocks);
     image.replace(16 * wordOfInput, 16, slot("PORTONE"));
-    read(image);
+    read(Vocabulary, image);
     dm.CDSet_Ingressi.first();
     EXPECT_EQ(dm.CDSet_Ingressi.fieldByName(u"_Msg1").asString(), QStringLiteral("PORTONE"));
 }

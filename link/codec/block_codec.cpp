@@ -47,6 +47,18 @@ int BlockCodec::TransferPart(int part, int block, int direction)
     }
 }
 
+void BlockCodec::checkBeforeWrite(int part)
+{
+    const PartLayout* layout = layouts_.find(part);
+    if (!layout || !layout->checkBeforeWrite)
+        return;
+    try {
+        layout->checkBeforeWrite(context_);
+    } catch (const std::exception& error) {
+        throw CodecError(partName(part) + QStringLiteral(": ") + errorText(error));
+    }
+}
+
 int BlockCodec::transferCase(int part, int block, int direction)
 {
     switch (part) {

@@ -33,6 +33,8 @@ public:
     // naming the part (and the field, where one was being coded), after the part's tables are
     // left as its layout says.
     int TransferPart(int part, int block, int direction) override;
+    // Throws CodecError naming the part and the field.
+    void checkBeforeWrite(int part) override;
 
 private:
     int transferCase(int part, int block, int direction);

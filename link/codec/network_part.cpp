@@ -88,6 +88,9 @@ PartLayout networkPart()
     layout.blockSize = NetworkBlockSize;
     layout.encode = encodeNetwork;
     layout.decode = decodeNetwork;
+    layout.checkBeforeWrite = [](CodecContext& context) {
+        checkAddresses(context.tables.table(InstallationRecord));
+    };
     return layout;
 }
 

@@ -45,6 +45,8 @@ struct PartLayout
     // part (all its blocks × blockSize bytes) once its last block has arrived. How many blocks a
     // part has is the transfer's own table, PartBlockCounts.
     using Decoder = std::function<void(CodecContext& context, const QByteArray& bytes, int block)>;
+    // Throws when the rows hold a value the part cannot send.
+    using WriteCheck = std::function<void(CodecContext& context)>;
 
     // In the order their current rows are put back: a table nested in another after it.
     std::vector<PartTable> tables;
@@ -56,6 +58,9 @@ struct PartLayout
     bool writeSendsNothing = false;
     Encoder encode;
     Decoder decode;
+    // Run for every part of a write before its first frame: a value found wrong halfway would
+    // leave the panel with part of the installation.
+    WriteCheck checkBeforeWrite;
 };
 
 // The configuration parts the codec knows, by part number.

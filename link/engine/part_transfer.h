@@ -9,6 +9,8 @@ public:
     virtual ~PartTransfer() = default;
     // Returns an ExchangeResult; may throw when a part's rows cannot be encoded or decoded.
     virtual int TransferPart(int part, int block, int direction) = 0;
+    // Throws when the part's rows hold a value it cannot write; a write checks every part first.
+    virtual void checkBeforeWrite(int part) = 0;
 };
 
 } // namespace kvr

@@ -113,8 +113,28 @@ int TransferEngine::StartTransfer(int section, int direction)
     state_.StepScript = std::move(*script);
     state_.StepIndex = 0;
     state_.TransferDirection = direction;
+    if (direction == 1 && !partsCanBeWritten())
+        return 0;
     timer_.start();
     return 0;
+}
+
+// A write stopped by a wrong value halfway would leave the panel with part of the installation:
+// every part of the script is checked before the first frame.
+bool TransferEngine::partsCanBeWritten()
+{
+    const int type = panelType_();
+    try {
+        for (const int step : state_.StepScript)
+            if (step > PanelParts::Status && step <= PanelParts::Last &&
+                !PartSkipped(step, type, 1))
+                codec_.checkBeforeWrite(step);
+    } catch (const std::exception& error) {
+        failureText_ = errorText(error);
+        endTransfer(End::Error);
+        return false;
+    }
+    return true;
 }
 
 // A start that does not happen leaves no pressed connect button behind.

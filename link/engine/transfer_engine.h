@@ -54,6 +54,7 @@ private:
 
     int currentStep() const;
     void refuseStart();
+    bool partsCanBeWritten();
     bool cutShort() const;
     QString interruptionText() const;
     int exchange(int part, int block);

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, ConfigurationPageEndToEnd, ::testing::ValuesIn(P
                              return "Section" + std::to_string(info.param.section);
                          });
 
-TEST(ConfigurationPagesEndToEnd, AWrongAddressEndsTheNetworkWriteBeforeAnyOfItsBlocks)
+TEST(ConfigurationPagesEndToEnd, AWrongAddressEndsTheNetworkWriteBeforeAnythingIsSent)
 {
     LinkRig rig;
     rig.dm.CDSet_Kelvaro.edit();
@@ -181,8 +181,7 @@ TEST(ConfigurationPagesEndToEnd, AWrongAddressEndsTheNetworkWriteBeforeAnyOfItsB
                   "warning: Part 51 (Configuration: Network Parameters part): CDSet_Kelvaro, row "
                   "1, field _Net_DNS2: '888' is not a number from 0 to 255 in the address "
                   "8.8.8.888")}));
-    for (const QByteArray& request : rig.panel.requests())
-        EXPECT_NE(quint8(request[4]), 51) << "nothing of the part went out";
+    EXPECT_TRUE(rig.panel.requests().isEmpty()) << "not even the login went out";
     EXPECT_FALSE(rig.state.TransferActive);
     EXPECT_EQ(rig.window.windowEnabled.last(), true);
 }

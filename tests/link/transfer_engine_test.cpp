@@ -56,8 +56,17 @@ struct FakeCodec : PartTransfer
         return result;
     }
 
+    void checkBeforeWrite(int part) override
+    {
+        checked.push_back(part);
+        if (part == refusedPart)
+            throw std::runtime_error("Part 51: field _Net_DNS2: Invalid IP4 Address string");
+    }
+
     LinkState& state;
     std::function<int(int part, int block)> answer;
+    std::vector<int> checked;
+    int refusedPart = -1;
     int reportedType = 10;
     std::vector<Call> calls;
 };
@@ -230,6 +239,34 @@ TEST_F(TransferEngineTest, WritingSendsTheLoginAsAReadAndEveryPartAsAWrite)
     EXPECT_EQ(codec.calls,
               (std::vector<Call>{{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 0, 1}}));
     EXPECT_EQ(dialogs.messages(), QStringList{Success});
+}
+
+// A wrong value found in the middle of a write would leave the panel with part of the
+// installation: every part is checked first, and a refused one ends the write before any frame.
+TEST_F(TransferEngineTest, AWriteChecksEveryPartBeforeItsFirstFrame)
+{
+    codec.refusedPart = 4;
+    engine.StartTransfer(1, 1);
+    run();
+
+    EXPECT_TRUE(codec.calls.empty());
+    EXPECT_EQ(codec.checked, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(dialogs.warnings(),
+              QStringList(QStringLiteral("Part 51: field _Net_DNS2: Invalid IP4 Address string")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    expectIdle();
+}
+
+TEST_F(TransferEngineTest, OnlyWritesAreCheckedAndASoundOneRuns)
+{
+    start(1, 0);
+    run();
+    EXPECT_TRUE(codec.checked.empty());
+
+    start(1, 1);
+    run();
+    EXPECT_EQ(codec.checked, (std::vector<int>{2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 40, 52}));
+    EXPECT_EQ(dialogs.messages(), (QStringList{Success, Success}));
 }
 
 struct FailureCase

@@ -38,4 +38,35 @@ protected:
     std::unique_ptr<BlockCodec> codec;
 };
 
+// A codec test over the rows of one table of a new installation, which starts on its third row:
+// a part is seen to leave it where it was.
+class RowsCodecTest : public CodecTest
+{
+protected:
+    static constexpr int StartRow = 3;
+
+    // The table, and how many rows a new installation gives it.
+    virtual Table& rows() const = 0;
+    virtual int newInstallationRows() const = 0;
+
+    void SetUp() override
+    {
+        CodecTest::SetUp();
+        ASSERT_EQ(rows().recordCount(), newInstallationRows());
+        rows().setRecNo(StartRow);
+    }
+
+    void setRow(int row, const char* field, const QVariant& value)
+    {
+        setAt(rows(), row, field, value);
+    }
+    QVariant rowValue(int row, const char* field) const { return valueAt(rows(), row, field); }
+
+    void expectRowsRestored()
+    {
+        EXPECT_EQ(rows().recNo(), StartRow);
+        EXPECT_FALSE(rows().isEditing());
+    }
+};
+
 } // namespace kvr::test

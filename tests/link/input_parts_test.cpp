@@ -15,31 +15,11 @@ namespace {
 
 constexpr int TarnInputs = 12;
 
-class InputPartsTest : public CodecTest
+class InputPartsTest : public RowsCodecTest
 {
 protected:
-    void SetUp() override
-    {
-        CodecTest::SetUp();
-        ASSERT_EQ(dm.CDSet_Ingressi.recordCount(), TarnInputs);
-        dm.CDSet_Ingressi.setRecNo(3);
-    }
-
-    void setInput(int row, const char* field, const QVariant& value)
-    {
-        setAt(dm.CDSet_Ingressi, row, field, value);
-    }
-
-    QVariant input(int row, const char* field) const
-    {
-        return valueAt(dm.CDSet_Ingressi, row, field);
-    }
-
-    void expectInputsRestored()
-    {
-        EXPECT_EQ(dm.CDSet_Ingressi.recNo(), 3);
-        EXPECT_FALSE(dm.CDSet_Ingressi.isEditing());
-    }
+    Table& rows() const override { return dm.CDSet_Ingressi; }
+    int newInstallationRows() const override { return TarnInputs; }
 };
 
 // ---- a new installation -----------------------------------------------------------------------
@@ -65,27 +45,27 @@ TEST_F(InputPartsTest, ANewInstallationWritesTheDefaultsOfEveryInput)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(writtenPart(c.part, c.blocks), c.bytes) << "part " << c.part;
-        expectInputsRestored();
+        expectRowsRestored();
     }
 }
 
 // What is written is read back unchanged, into a second installation of the same model.
 TEST_F(InputPartsTest, EachPartReadsBackWhatItWrote)
 {
-    setInput(1, "_TipoIngresso", QStringLiteral("3B-2k2-1k-4k7"));
-    setInput(2, "_TipoIngresso", QStringLiteral("Radio"));
-    setInput(1, "_FuncIngresso", QStringLiteral("Guasto"));
-    setInput(12, "_FuncIngresso", QStringLiteral("Solo ON"));
-    setInput(4, "_Pz3", true);
-    setInput(4, "_Pz8", true);
-    setInput(5, "_TipoChiamataTel8", QStringLiteral("Voce + SMS"));
-    setInput(12, "_TipoChiamataTel1", QStringLiteral("SMS"));
-    setInput(6, "_IMsg2", 300);
-    setInput(7, "_AttSirIngresso", QStringLiteral("Interna"));
-    setInput(8, "_TimeInIngresso", 255);
-    setInput(9, "_BloccoEx", true);
-    setInput(10, "_TipoNc", QStringLiteral("N.C."));
-    setInput(11, "_ImpulsiIngresso", 7);
+    setRow(1, "_TipoIngresso", QStringLiteral("3B-2k2-1k-4k7"));
+    setRow(2, "_TipoIngresso", QStringLiteral("Radio"));
+    setRow(1, "_FuncIngresso", QStringLiteral("Guasto"));
+    setRow(12, "_FuncIngresso", QStringLiteral("Solo ON"));
+    setRow(4, "_Pz3", true);
+    setRow(4, "_Pz8", true);
+    setRow(5, "_TipoChiamataTel8", QStringLiteral("Voce + SMS"));
+    setRow(12, "_TipoChiamataTel1", QStringLiteral("SMS"));
+    setRow(6, "_IMsg2", 300);
+    setRow(7, "_AttSirIngresso", QStringLiteral("Interna"));
+    setRow(8, "_TimeInIngresso", 255);
+    setRow(9, "_BloccoEx", true);
+    setRow(10, "_TipoNc", QStringLiteral("N.C."));
+    setRow(11, "_ImpulsiIngresso", 7);
     const int blocks[] = {0, 0, 0, 1, 1, 2, 0, 8, 8, 1, 1, 1, 1};
     for (const int part : {3, 4, 5, 7, 8, 9, 10, 11, 12}) {
         const QByteArray image = writtenPart(part, blocks[part]);
@@ -93,7 +73,7 @@ TEST_F(InputPartsTest, EachPartReadsBackWhatItWrote)
             continue; // word 300 has no vocabulary row: see the message words' tests
         read(part, image);
         EXPECT_EQ(writtenPart(part, blocks[part]), image) << "part " << part;
-        expectInputsRestored();
+        expectRowsRestored();
     }
 }
 
@@ -108,7 +88,7 @@ TEST_F(InputPartsTest, InputTypesTravelAsTheirPositionInTheBalancingList)
     } cases[] = {{"Non Configurato", 0}, {"Radio", 3}, {"1B-4k7", 8},
                  {"3B-2k2-1k-4k7", 15},  {"", 0},      {"nothing", 0}};
     for (const auto& c : cases) {
-        setInput(2, "_TipoIngresso", QString::fromUtf8(c.type));
+        setRow(2, "_TipoIngresso", QString::fromUtf8(c.type));
         EXPECT_EQ(quint8(written(3).at(1)), c.byte) << c.type;
     }
     QByteArray image(64, 0);
@@ -116,14 +96,14 @@ TEST_F(InputPartsTest, InputTypesTravelAsTheirPositionInTheBalancingList)
     image[1] = 15;
     image[2] = 16;
     image[3] = char(0xFF);
-    setInput(3, "_TipoIngresso", QStringLiteral("Radio"));
+    setRow(3, "_TipoIngresso", QStringLiteral("Radio"));
     read(3, image);
-    EXPECT_EQ(input(1, "_TipoIngresso").toString(), QStringLiteral("Radio"));
-    EXPECT_EQ(input(2, "_TipoIngresso").toString(), QStringLiteral("3B-2k2-1k-4k7"));
-    EXPECT_EQ(input(3, "_TipoIngresso").toString(), QStringLiteral("Non Configurato"))
+    EXPECT_EQ(rowValue(1, "_TipoIngresso").toString(), QStringLiteral("Radio"));
+    EXPECT_EQ(rowValue(2, "_TipoIngresso").toString(), QStringLiteral("3B-2k2-1k-4k7"));
+    EXPECT_EQ(rowValue(3, "_TipoIngresso").toString(), QStringLiteral("Non Configurato"))
         << "16 is beyond the list";
-    EXPECT_EQ(input(4, "_TipoIngresso").toString(), QStringLiteral("Non Configurato"));
-    expectInputsRestored();
+    EXPECT_EQ(rowValue(4, "_TipoIngresso").toString(), QStringLiteral("Non Configurato"));
+    expectRowsRestored();
 }
 
 TEST_F(InputPartsTest, ReadingARadioTypeAddsTheInputsRadioZoneAsAnEditDoes)
@@ -160,30 +140,30 @@ TEST_F(InputPartsTest, FunctionsAndSirensTravelAsTheirLetters)
         {9, "_AttSirIngresso", "", '2', "Tutte"},
     };
     for (const auto& c : cases) {
-        setInput(6, c.field, QString::fromUtf8(c.text));
+        setRow(6, c.field, QString::fromUtf8(c.text));
         const QByteArray block = written(c.part);
         EXPECT_EQ(block.at(5), c.letter) << c.text;
         read(c.part, block);
-        EXPECT_EQ(input(6, c.field).toString(), QString::fromUtf8(c.readBack)) << c.text;
+        EXPECT_EQ(rowValue(6, c.field).toString(), QString::fromUtf8(c.readBack)) << c.text;
     }
 }
 
 TEST_F(InputPartsTest, AnUnknownFunctionOrSirenLetterKeepsTheField)
 {
-    setInput(1, "_FuncIngresso", QStringLiteral("Rapina"));
-    setInput(1, "_AttSirIngresso", QStringLiteral("Esterna"));
+    setRow(1, "_FuncIngresso", QStringLiteral("Rapina"));
+    setRow(1, "_AttSirIngresso", QStringLiteral("Esterna"));
     for (const int part : {4, 9})
         read(part, filled({{1, 'Q'}, {63, 0}}));
-    EXPECT_EQ(input(1, "_FuncIngresso").toString(), QStringLiteral("Rapina"));
-    EXPECT_EQ(input(1, "_AttSirIngresso").toString(), QStringLiteral("Esterna"));
+    EXPECT_EQ(rowValue(1, "_FuncIngresso").toString(), QStringLiteral("Rapina"));
+    EXPECT_EQ(rowValue(1, "_AttSirIngresso").toString(), QStringLiteral("Esterna"));
 }
 
 TEST_F(InputPartsTest, ReadingAnOnOffFunctionOpensThePartialsAsAnEditDoes)
 {
     read(4, filled({{1, 'O'}, {1, 'A'}, {62, '-'}}));
-    EXPECT_EQ(input(1, "_FuncIngresso").toString(), QStringLiteral("On/Off"));
-    EXPECT_TRUE(input(1, "_EnablePzX").toBool());
-    EXPECT_FALSE(input(2, "_EnablePzX").toBool());
+    EXPECT_EQ(rowValue(1, "_FuncIngresso").toString(), QStringLiteral("On/Off"));
+    EXPECT_TRUE(rowValue(1, "_EnablePzX").toBool());
+    EXPECT_FALSE(rowValue(2, "_EnablePzX").toBool());
 }
 
 // ---- parts 10 and 12 ----------------------------------------------------------------------------
@@ -191,15 +171,15 @@ TEST_F(InputPartsTest, ReadingAnOnOffFunctionOpensThePartialsAsAnEditDoes)
 TEST_F(InputPartsTest, EntryTimesAndPulsesTravelAsOneUnsignedByte)
 {
     for (const auto& [part, field] : {std::pair{10, "_TimeInIngresso"}, {12, "_ImpulsiIngresso"}}) {
-        setInput(2, field, 255);
-        setInput(3, field, 0);
-        setInput(4, field, 258);
+        setRow(2, field, 255);
+        setRow(3, field, 0);
+        setRow(4, field, 258);
         const QByteArray block = written(part);
         EXPECT_EQ(block.mid(1, 3), bytes({255, 0, 2})) << field << ": the low 8 bits";
         read(part, filled({{1, 9}, {1, char(200)}, {62, 0}}));
-        EXPECT_EQ(input(1, field).toInt(), 9) << field;
-        EXPECT_EQ(input(2, field).toInt(), 200) << field;
-        EXPECT_EQ(input(3, field).toInt(), 0) << field;
+        EXPECT_EQ(rowValue(1, field).toInt(), 9) << field;
+        EXPECT_EQ(rowValue(2, field).toInt(), 200) << field;
+        EXPECT_EQ(rowValue(3, field).toInt(), 0) << field;
     }
 }
 
@@ -231,37 +211,37 @@ protected:
 
 TEST_F(InputPartialsTest, PartialsAreBitsAndTheLinkedUserItsNumberInTheSecondBlock)
 {
-    setInput(3, "_Pz1", true);
-    setInput(3, "_Pz8", true);
-    setInput(3, "_LinkUserID", 5);
-    setInput(4, "_Pz2", true);
-    setInput(4, "_LinkUserID", 0);
+    setRow(3, "_Pz1", true);
+    setRow(3, "_Pz8", true);
+    setRow(3, "_LinkUserID", 5);
+    setRow(4, "_Pz2", true);
+    setRow(4, "_LinkUserID", 0);
     EXPECT_EQ(written(Part, 0), filled({{2, 0}, {1, char(0x81)}, {1, 0x02}, {60, 0}}));
     EXPECT_EQ(written(Part, 1), filled({{2, 1}, {1, 5}, {1, 0}, {8, 1}, {52, 0}}));
-    expectInputsRestored();
+    expectRowsRestored();
     EXPECT_EQ(dm.CDSet_Utenti.recNo(), 7);
 }
 
 TEST_F(InputPartialsTest, ReadingLinksTheUserOnThatRowAsTheEditorDoes)
 {
     read(Part, image(0x44, 5));
-    EXPECT_EQ(input(3, "_LinkUser").toString(), userName(5));
-    EXPECT_EQ(input(3, "_LinkUserID").toInt(), 5);
+    EXPECT_EQ(rowValue(3, "_LinkUser").toString(), userName(5));
+    EXPECT_EQ(rowValue(3, "_LinkUserID").toInt(), 5);
     for (int partial = 1; partial <= 8; ++partial)
-        EXPECT_EQ(input(3, QStringLiteral("_Pz%1").arg(partial).toLatin1().constData()).toBool(),
+        EXPECT_EQ(rowValue(3, QStringLiteral("_Pz%1").arg(partial).toLatin1().constData()).toBool(),
                   partial == 3 || partial == 7)
             << partial;
-    EXPECT_EQ(input(1, "_LinkUser").toString(), QString()) << "user 0 is none";
-    EXPECT_EQ(input(1, "_LinkUserID").toInt(), 0);
-    expectInputsRestored();
+    EXPECT_EQ(rowValue(1, "_LinkUser").toString(), QString()) << "user 0 is none";
+    EXPECT_EQ(rowValue(1, "_LinkUserID").toInt(), 0);
+    expectRowsRestored();
     EXPECT_EQ(dm.CDSet_Utenti.recNo(), 7);
 }
 
 TEST_F(InputPartialsTest, UserZeroIsNoUserAndIsWrittenBackAsZero)
 {
     read(Part, image(0, 0));
-    EXPECT_EQ(input(3, "_LinkUser").toString(), QString());
-    EXPECT_EQ(input(3, "_LinkUserID").toInt(), 0);
+    EXPECT_EQ(rowValue(3, "_LinkUser").toString(), QString());
+    EXPECT_EQ(rowValue(3, "_LinkUserID").toInt(), 0);
     EXPECT_EQ(written(Part, 1), QByteArray(64, 0));
 }
 
@@ -278,9 +258,9 @@ TEST_F(InputPartialsTest, AUserTheTableDoesNotHaveIsRefusedBeforeAnyInputChanges
                                      "exist (there are 32 users)")
                           .arg(user));
         }
-        EXPECT_FALSE(input(3, "_Pz1").toBool()) << user;
-        EXPECT_EQ(input(3, "_LinkUserID").toInt(), 1) << user;
-        expectInputsRestored();
+        EXPECT_FALSE(rowValue(3, "_Pz1").toBool()) << user;
+        EXPECT_EQ(rowValue(3, "_LinkUserID").toInt(), 1) << user;
+        expectRowsRestored();
         EXPECT_EQ(dm.CDSet_Utenti.recNo(), 7);
     }
 }
@@ -289,15 +269,15 @@ TEST_F(InputPartialsTest, AUserTheTableDoesNotHaveIsRefusedBeforeAnyInputChanges
 
 TEST_F(InputPartsTest, CallTypesAreEightLettersPerInputByItsNumber)
 {
-    setInput(1, "_TipoChiamataTel1", QStringLiteral("SMS"));
-    setInput(1, "_TipoChiamataTel8", QStringLiteral("Voce + SMS"));
-    setInput(9, "_TipoChiamataTel2", QStringLiteral("Voce"));
-    setInput(12, "_TipoChiamataTel3", QStringLiteral("odd"));
+    setRow(1, "_TipoChiamataTel1", QStringLiteral("SMS"));
+    setRow(1, "_TipoChiamataTel8", QStringLiteral("Voce + SMS"));
+    setRow(9, "_TipoChiamataTel2", QStringLiteral("Voce"));
+    setRow(12, "_TipoChiamataTel3", QStringLiteral("odd"));
     EXPECT_EQ(written(7, 0), filled({{1, 'S'}, {6, '-'}, {1, 'T'}, {56, '-'}}));
     EXPECT_EQ(written(7, 1), filled({{1, '-'}, {1, 'V'}, {62, '-'}}));
     for (int block = 2; block < 8; ++block)
         EXPECT_EQ(written(7, block), QByteArray(64, '-')) << "no input in block " << block;
-    expectInputsRestored();
+    expectRowsRestored();
 
     QByteArray image(512, 'V');
     image[8 * 4 + 0] = 'T';
@@ -305,40 +285,40 @@ TEST_F(InputPartsTest, CallTypesAreEightLettersPerInputByItsNumber)
     image[8 * 4 + 2] = '-';
     image[8 * 4 + 3] = 'x';
     read(7, image);
-    EXPECT_EQ(input(5, "_TipoChiamataTel1").toString(), QStringLiteral("Voce + SMS"));
-    EXPECT_EQ(input(5, "_TipoChiamataTel2").toString(), QStringLiteral("SMS"));
-    EXPECT_EQ(input(5, "_TipoChiamataTel3").toString(), QStringLiteral("-"));
-    EXPECT_EQ(input(5, "_TipoChiamataTel4").toString(), QStringLiteral("-")) << "unknown letter";
-    EXPECT_EQ(input(12, "_TipoChiamataTel8").toString(), QStringLiteral("Voce"));
-    expectInputsRestored();
+    EXPECT_EQ(rowValue(5, "_TipoChiamataTel1").toString(), QStringLiteral("Voce + SMS"));
+    EXPECT_EQ(rowValue(5, "_TipoChiamataTel2").toString(), QStringLiteral("SMS"));
+    EXPECT_EQ(rowValue(5, "_TipoChiamataTel3").toString(), QStringLiteral("-"));
+    EXPECT_EQ(rowValue(5, "_TipoChiamataTel4").toString(), QStringLiteral("-")) << "unknown letter";
+    EXPECT_EQ(rowValue(12, "_TipoChiamataTel8").toString(), QStringLiteral("Voce"));
+    expectRowsRestored();
 }
 
 TEST_F(InputPartsTest, MessageWordsAreFourWordsHighByteFirstPerInput)
 {
-    setInput(9, "_IMsg1", 1);
-    setInput(9, "_IMsg2", 300);
-    setInput(9, "_IMsg3", 186);
-    setInput(9, "_IMsg4", 0x1234);
-    setInput(9, "_IMsg5", 7);
+    setRow(9, "_IMsg1", 1);
+    setRow(9, "_IMsg2", 300);
+    setRow(9, "_IMsg3", 186);
+    setRow(9, "_IMsg4", 0x1234);
+    setRow(9, "_IMsg5", 7);
     EXPECT_EQ(written(8, 1), bytes({0, 1, 1, 0x2C, 0, 0xBA, 0x12, 0x34}) + QByteArray(56, 0));
-    expectInputsRestored();
+    expectRowsRestored();
 
     dm.CDSet_Messaggi.setRecNo(20);
     const auto word = [this](int id) { return valueAt(dm.CDSet_Messaggi, id + 1, "_Messaggio"); };
     QByteArray image(512, 0);
     image.replace(8 * 2, 8, bytes({0, 3, 0, 186, 0, 0, 0, 45}));
-    const QString fifth = input(3, "_Msg5").toString();
+    const QString fifth = rowValue(3, "_Msg5").toString();
     read(8, image);
     const int ids[] = {3, 186, 0, 45};
     for (int k = 1; k <= 4; ++k) {
         const QByteArray id = QStringLiteral("_IMsg%1").arg(k).toLatin1();
         const QByteArray text = QStringLiteral("_Msg%1").arg(k).toLatin1();
-        EXPECT_EQ(input(3, id.constData()).toInt(), ids[k - 1]) << k;
-        EXPECT_EQ(input(3, text.constData()), word(ids[k - 1])) << k;
+        EXPECT_EQ(rowValue(3, id.constData()).toInt(), ids[k - 1]) << k;
+        EXPECT_EQ(rowValue(3, text.constData()), word(ids[k - 1])) << k;
     }
-    EXPECT_EQ(input(3, "_Msg5").toString(), fifth);
+    EXPECT_EQ(rowValue(3, "_Msg5").toString(), fifth);
     EXPECT_EQ(dm.CDSet_Messaggi.recNo(), 20);
-    expectInputsRestored();
+    expectRowsRestored();
 }
 
 TEST_F(InputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
@@ -353,13 +333,13 @@ TEST_F(InputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
                   QStringLiteral("Part 8 (Configuration: Message Inputs Part): CDSet_Ingressi, "
                                  "row 2, field _Msg2: CDSet_Messaggi has no row 188 (it has 187)"));
     }
-    expectInputsRestored();
+    expectRowsRestored();
 }
 
 TEST_F(InputPartsTest, MoreThanEightInputsInOneBlockOfRecordsLeaveTheBlockAtItsPreFill)
 {
-    setInput(1, "_TipoChiamataTel1", QStringLiteral("SMS"));
-    setInput(1, "_IMsg1", 5);
+    setRow(1, "_TipoChiamataTel1", QStringLiteral("SMS"));
+    setRow(1, "_IMsg1", 5);
     dm.CDSet_Ingressi.append();
     dm.CDSet_Ingressi.fieldByName(u"_ID").setValue(8);
     dm.CDSet_Ingressi.post();
@@ -380,7 +360,7 @@ protected:
     {
         InputPartsTest::SetUp();
         for (int row = 1; row <= TarnInputs; ++row)
-            setInput(row, "_TipoNc", QStringLiteral("N.C."));
+            setRow(row, "_TipoNc", QStringLiteral("N.C."));
         dm.CDSet_Adattamento.setRecNo(2);
     }
 
@@ -415,20 +395,20 @@ TEST_F(OptionsTest, EachOptionIsOneBitPerInputInItsGroupOfEightBytes)
     for (const auto& c : cases) {
         const QVariant off =
             c.on.typeId() == QMetaType::Bool ? QVariant(false) : QVariant(QStringLiteral("N.C."));
-        setInput(c.inputRow, c.field, c.on);
+        setRow(c.inputRow, c.field, c.on);
         QByteArray expected(64, 0);
         expected[c.byte] = char(c.bits);
         const QByteArray block = written(Part);
         EXPECT_EQ(block, expected) << c.field;
-        setInput(c.inputRow, c.field, off);
+        setRow(c.inputRow, c.field, off);
         for (const int row : {1, 4})
-            setInput(row, c.field, c.on);
+            setRow(row, c.field, c.on);
         read(Part, block);
         for (int row = 1; row <= TarnInputs; ++row)
-            EXPECT_EQ(input(row, c.field), row == c.inputRow ? c.on : off)
+            EXPECT_EQ(rowValue(row, c.field), row == c.inputRow ? c.on : off)
                 << c.field << " input " << row;
-        expectInputsRestored();
-        setInput(c.inputRow, c.field, off);
+        expectRowsRestored();
+        setRow(c.inputRow, c.field, off);
     }
 }
 
@@ -502,11 +482,11 @@ TEST_F(LargestModelTest, EveryInputHasItsSlot)
     for (const auto& c : cases)
         EXPECT_EQ(writtenPart(c.part, c.blocks), c.bytes) << "part " << c.part;
 
-    setInput(64, "_TipoChiamataTel8", QStringLiteral("SMS"));
-    setInput(64, "_IMsg4", 186);
+    setRow(64, "_TipoChiamataTel8", QStringLiteral("SMS"));
+    setRow(64, "_IMsg4", 186);
     EXPECT_EQ(written(7, 7), filled({{63, '-'}, {1, 'S'}}));
     EXPECT_EQ(written(8, 7), filled({{62, 0}, {1, 0}, {1, char(186)}}));
-    setInput(64, "_BloccoEx", true);
+    setRow(64, "_BloccoEx", true);
     EXPECT_EQ(quint8(written(11).at(7)), 0x80);
 }
 
@@ -515,8 +495,8 @@ TEST_F(LargestModelTest, TheLastInputLinksTheLastUser)
     QByteArray image(128, 0);
     image[127] = 64;
     read(5, image);
-    EXPECT_EQ(input(64, "_LinkUser"), valueAt(dm.CDSet_Utenti, 64, "_Nome"));
-    EXPECT_EQ(input(64, "_LinkUserID").toInt(), 64);
+    EXPECT_EQ(rowValue(64, "_LinkUser"), valueAt(dm.CDSet_Utenti, 64, "_Nome"));
+    EXPECT_EQ(rowValue(64, "_LinkUserID").toInt(), 64);
     EXPECT_EQ(written(5, 1), filled({{63, 0}, {1, 64}}));
 }
 

@@ -29,31 +29,11 @@ int blocksOf(int part)
     return part == 17 ? 3 : 1;
 }
 
-class OutputPartsTest : public CodecTest
+class OutputPartsTest : public RowsCodecTest
 {
 protected:
-    void SetUp() override
-    {
-        CodecTest::SetUp();
-        ASSERT_EQ(dm.CDSet_Uscite.recordCount(), TarnOutputs);
-        dm.CDSet_Uscite.setRecNo(3);
-    }
-
-    void setOutput(int row, const char* field, const QVariant& value)
-    {
-        setAt(dm.CDSet_Uscite, row, field, value);
-    }
-
-    QVariant output(int row, const char* field) const
-    {
-        return valueAt(dm.CDSet_Uscite, row, field);
-    }
-
-    void expectOutputsRestored()
-    {
-        EXPECT_EQ(dm.CDSet_Uscite.recNo(), 3);
-        EXPECT_FALSE(dm.CDSet_Uscite.isEditing());
-    }
+    Table& rows() const override { return dm.CDSet_Uscite; }
+    int newInstallationRows() const override { return TarnOutputs; }
 };
 
 // ---- a new installation -----------------------------------------------------------------------
@@ -75,7 +55,7 @@ TEST_F(OutputPartsTest, ANewInstallationWritesTheDefaultsOfEveryOutput)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(writtenPart(c.part, blocksOf(c.part)), c.bytes) << "part " << c.part;
-        expectOutputsRestored();
+        expectRowsRestored();
     }
 }
 
@@ -94,41 +74,41 @@ TEST_F(OutputPartsTest, FunctionsTravelAsTheirLettersAndAutoResetAsADigit)
         {"", '-', "Uscita Disabilitata"},  {"unknown", '-', "Uscita Disabilitata"},
     };
     for (const auto& c : cases) {
-        setOutput(4, "_FunzioneUscita", QString::fromUtf8(c.function));
-        setOutput(4, "_AutoReset", true);
+        setRow(4, "_FunzioneUscita", QString::fromUtf8(c.function));
+        setRow(4, "_AutoReset", true);
         const QByteArray block = written(13);
         EXPECT_EQ(block.at(3), c.letter) << c.function;
         EXPECT_EQ(block.at(17 + 3), '1') << c.function;
-        setOutput(4, "_AutoReset", false);
+        setRow(4, "_AutoReset", false);
         read(13, block);
-        EXPECT_EQ(output(4, "_FunzioneUscita").toString(), QString::fromUtf8(c.readBack))
+        EXPECT_EQ(rowValue(4, "_FunzioneUscita").toString(), QString::fromUtf8(c.readBack))
             << c.function;
-        EXPECT_TRUE(output(4, "_AutoReset").toBool()) << c.function;
-        expectOutputsRestored();
+        EXPECT_TRUE(rowValue(4, "_AutoReset").toBool()) << c.function;
+        expectRowsRestored();
     }
 }
 
 TEST_F(OutputPartsTest, AnUnknownFunctionLetterKeepsTheFieldAndOnlyADigitOneIsAutoReset)
 {
-    setOutput(1, "_FunzioneUscita", QStringLiteral("Chime"));
+    setRow(1, "_FunzioneUscita", QStringLiteral("Chime"));
     const char autoReset[] = {'1', '0', 1, 'x', '1'};
     QByteArray image = filled({{1, 'W'}, {4, 'A'}, {12, '-'}, {17, '0'}});
     for (int slot = 0; slot < TarnOutputs; ++slot)
         image[17 + slot] = autoReset[slot];
     read(13, image);
-    EXPECT_EQ(output(1, "_FunzioneUscita").toString(), QStringLiteral("Chime"));
+    EXPECT_EQ(rowValue(1, "_FunzioneUscita").toString(), QStringLiteral("Chime"));
     for (int row = 2; row <= TarnOutputs; ++row)
-        EXPECT_EQ(output(row, "_FunzioneUscita").toString(), QStringLiteral("Allarme")) << row;
+        EXPECT_EQ(rowValue(row, "_FunzioneUscita").toString(), QStringLiteral("Allarme")) << row;
     for (int row = 1; row <= TarnOutputs; ++row)
-        EXPECT_EQ(output(row, "_AutoReset").toBool(), autoReset[row - 1] == '1') << row;
-    expectOutputsRestored();
+        EXPECT_EQ(rowValue(row, "_AutoReset").toBool(), autoReset[row - 1] == '1') << row;
+    expectRowsRestored();
 }
 
 TEST_F(OutputPartsTest, ReadingAPilotOutputOpensItsPhonesAsAnEditDoes)
 {
     read(13, filled({{1, 'P'}, {1, 'A'}, {15, '-'}, {17, '0'}}));
-    EXPECT_TRUE(output(1, "_EnableAssociaTelx").toBool());
-    EXPECT_FALSE(output(2, "_EnableAssociaTelx").toBool());
+    EXPECT_TRUE(rowValue(1, "_EnableAssociaTelx").toBool());
+    EXPECT_FALSE(rowValue(2, "_EnableAssociaTelx").toBool());
 }
 
 // ---- parts 14 and 15 ---------------------------------------------------------------------------
@@ -159,16 +139,16 @@ TEST_F(OutputPartsTest, DurationsTravelAsSecondsLowByteFirst)
     };
     for (const auto& [part, field] : {std::pair{14, "_PulseDuration"}, {15, "_PulseDelay"}}) {
         for (const auto& c : writes) {
-            setOutput(2, field, QString::fromUtf8(c.text));
+            setRow(2, field, QString::fromUtf8(c.text));
             EXPECT_EQ(written(part).mid(2, 2), c.bytes) << field << " " << c.text;
         }
         for (const auto& c : reads) {
             QByteArray image = written(part);
             image.replace(2, 2, c.bytes);
             read(part, image);
-            EXPECT_EQ(output(2, field).toString(), QString::fromUtf8(c.text)) << field;
+            EXPECT_EQ(rowValue(2, field).toString(), QString::fromUtf8(c.text)) << field;
         }
-        expectOutputsRestored();
+        expectRowsRestored();
     }
 }
 
@@ -193,77 +173,77 @@ TEST_F(OutputPartsTest, PolaritiesAndConditionsTravelAsTheirLetters)
         {15, "_CondFunzionamento", "other", 'D', "Solo ad impianto disinserito"},
     };
     for (const auto& c : cases) {
-        setOutput(5, c.field, QString::fromUtf8(c.text));
+        setRow(5, c.field, QString::fromUtf8(c.text));
         const QByteArray block = written(c.part);
         EXPECT_EQ(block.at(34 + 4), c.letter) << c.text;
         read(c.part, block);
-        EXPECT_EQ(output(5, c.field).toString(), QString::fromUtf8(c.readBack)) << c.text;
-        expectOutputsRestored();
+        EXPECT_EQ(rowValue(5, c.field).toString(), QString::fromUtf8(c.readBack)) << c.text;
+        expectRowsRestored();
     }
 }
 
 TEST_F(OutputPartsTest, AnUnknownPolarityReadsAsNormalAndAnUnknownConditionKeepsTheField)
 {
     for (int row = 1; row <= TarnOutputs; ++row) {
-        setOutput(row, "_Polarita", QStringLiteral("INVERTITA"));
-        setOutput(row, "_CondFunzionamento", QStringLiteral("Totale"));
+        setRow(row, "_Polarita", QStringLiteral("INVERTITA"));
+        setRow(row, "_CondFunzionamento", QStringLiteral("Totale"));
     }
     read(14, QByteArray(34, '\0') + bytes({'1', '0', 'x', 0, '2'}) + QByteArray(12, '0'));
     read(15, QByteArray(34, '\0') + bytes({'Q', 0, 'Z', '9', '#'}) + QByteArray(12, 'X'));
     const char* polarities[] = {"INVERTITA", "NORMALE", "NORMALE", "NORMALE", "NORMALE"};
     for (int row = 1; row <= TarnOutputs; ++row) {
-        EXPECT_EQ(output(row, "_Polarita").toString(), QString::fromUtf8(polarities[row - 1]))
+        EXPECT_EQ(rowValue(row, "_Polarita").toString(), QString::fromUtf8(polarities[row - 1]))
             << row;
-        EXPECT_EQ(output(row, "_CondFunzionamento").toString(), QStringLiteral("Totale")) << row;
+        EXPECT_EQ(rowValue(row, "_CondFunzionamento").toString(), QStringLiteral("Totale")) << row;
     }
-    expectOutputsRestored();
+    expectRowsRestored();
 }
 
 // ---- part 16 -----------------------------------------------------------------------------------
 
 TEST_F(OutputPartsTest, LinkedPhonesAreOneBitEachInTheOutputsByte)
 {
-    setOutput(3, "_AssociaTel1", true);
-    setOutput(3, "_AssociaTel8", true);
+    setRow(3, "_AssociaTel1", true);
+    setRow(3, "_AssociaTel8", true);
     EXPECT_EQ(written(16), filled({{2, 0}, {1, char(0x81)}, {14, 0}}));
     read(16, filled({{1, 0x42}, {16, 0}}));
     for (int phone = 1; phone <= 8; ++phone) {
         const QByteArray field = QStringLiteral("_AssociaTel%1").arg(phone).toLatin1();
-        EXPECT_EQ(output(1, field.constData()).toBool(), phone == 2 || phone == 7) << phone;
-        EXPECT_FALSE(output(3, field.constData()).toBool()) << phone;
+        EXPECT_EQ(rowValue(1, field.constData()).toBool(), phone == 2 || phone == 7) << phone;
+        EXPECT_FALSE(rowValue(3, field.constData()).toBool()) << phone;
     }
-    expectOutputsRestored();
+    expectRowsRestored();
 }
 
 // ---- part 17 -----------------------------------------------------------------------------------
 
 TEST_F(OutputPartsTest, MessageWordsAreTheFirstFourWordsHighByteFirst)
 {
-    setOutput(2, "_IMsg1", 1);
-    setOutput(2, "_IMsg2", 300);
-    setOutput(2, "_IMsg3", 186);
-    setOutput(2, "_IMsg4", 0x1234);
-    setOutput(2, "_IMsg5", 7);
+    setRow(2, "_IMsg1", 1);
+    setRow(2, "_IMsg2", 300);
+    setRow(2, "_IMsg3", 186);
+    setRow(2, "_IMsg4", 0x1234);
+    setRow(2, "_IMsg5", 7);
     EXPECT_EQ(writtenPart(17, 3),
               QByteArray(8, 0) + bytes({0, 1, 1, 0x2C, 0, 0xBA, 0x12, 0x34}) + QByteArray(176, 0));
-    expectOutputsRestored();
+    expectRowsRestored();
 
     dm.CDSet_Messaggi.setRecNo(20);
     const auto word = [this](int id) { return valueAt(dm.CDSet_Messaggi, id + 1, "_Messaggio"); };
     QByteArray image(192, 0);
     image.replace(8 * 4, 8, bytes({0, 3, 0, 186, 0, 0, 0, 45}));
-    const QString fifth = output(5, "_Msg5").toString();
+    const QString fifth = rowValue(5, "_Msg5").toString();
     read(17, image);
     const int ids[] = {3, 186, 0, 45};
     for (int k = 1; k <= 4; ++k) {
         const QByteArray id = QStringLiteral("_IMsg%1").arg(k).toLatin1();
         const QByteArray text = QStringLiteral("_Msg%1").arg(k).toLatin1();
-        EXPECT_EQ(output(5, id.constData()).toInt(), ids[k - 1]) << k;
-        EXPECT_EQ(output(5, text.constData()), word(ids[k - 1])) << k;
+        EXPECT_EQ(rowValue(5, id.constData()).toInt(), ids[k - 1]) << k;
+        EXPECT_EQ(rowValue(5, text.constData()), word(ids[k - 1])) << k;
     }
-    EXPECT_EQ(output(5, "_Msg5").toString(), fifth);
+    EXPECT_EQ(rowValue(5, "_Msg5").toString(), fifth);
     EXPECT_EQ(dm.CDSet_Messaggi.recNo(), 20);
-    expectOutputsRestored();
+    expectRowsRestored();
 }
 
 TEST_F(OutputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
@@ -278,7 +258,7 @@ TEST_F(OutputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
                   QStringLiteral("Part 17 (Configuration: Message Outputs Part): CDSet_Uscite, "
                                  "row 2, field _Msg4: CDSet_Messaggi has no row 188 (it has 187)"));
     }
-    expectOutputsRestored();
+    expectRowsRestored();
 }
 
 // ---- outputs placed by their numbers ----------------------------------------------------------
@@ -367,13 +347,13 @@ protected:
         dm.CDSet_Uscite.setRecNo(3);
     }
 
-    int outputNumber(int row) const { return output(row, "_ID").toInt(); }
+    int outputNumber(int row) const { return rowValue(row, "_ID").toInt(); }
 
     void giveEveryOutputItsOwnValues()
     {
         for (int row = 1; row <= dm.CDSet_Uscite.recordCount(); ++row)
             for (const OutputField& field : travellingFields())
-                setOutput(row, field.field, field.value(outputNumber(row)));
+                setRow(row, field.field, field.value(outputNumber(row)));
     }
 
     QByteArray image(int part) { return writtenPart(part, blocksOf(part)); }
@@ -411,20 +391,20 @@ TEST_F(OutputNumbersTest, AnOutputHasTheSlotOfItsNumberNotOfItsRow)
         {17, filled({{8 * 11 + 1, 0}, {1, char(185)}, {102, 0}})},
     };
     for (const auto& v : values)
-        setOutput(9, v.field, v.value);
+        setRow(9, v.field, v.value);
     for (const auto& c : images)
         EXPECT_EQ(image(c.part), c.image) << "part " << c.part;
-    expectOutputsRestored();
+    expectRowsRestored();
 
     for (const auto& v : values)
-        setOutput(9, v.field, v.unset);
+        setRow(9, v.field, v.unset);
     for (const auto& c : images)
         read(c.part, c.image);
     for (const auto& v : values)
         for (int row = 1; row <= Rows; ++row)
-            EXPECT_EQ(output(row, v.field), row == 9 ? v.value : v.unset)
+            EXPECT_EQ(rowValue(row, v.field), row == 9 ? v.value : v.unset)
                 << "output " << outputNumber(row) << " " << v.field;
-    expectOutputsRestored();
+    expectRowsRestored();
 }
 
 // Written, read into a second installation with the same outputs and written again: every output
@@ -443,31 +423,31 @@ TEST_F(OutputNumbersTest, EveryOutputKeepsItsValuesThroughWriteReadWrite)
 
         addGormInstallation(expansions);
         const int rows = dm.CDSet_Uscite.recordCount();
-        ASSERT_NE(output(1, "_FunzioneUscita"), travellingFields().front().value(1));
+        ASSERT_NE(rowValue(1, "_FunzioneUscita"), travellingFields().front().value(1));
         for (std::size_t i = 0; i < images.size(); ++i)
             read(travellingParts()[i], images[i]);
         for (int row = 1; row <= rows; ++row)
             for (const OutputField& field : travellingFields())
-                EXPECT_EQ(output(row, field.field), field.value(outputNumber(row)))
+                EXPECT_EQ(rowValue(row, field.field), field.value(outputNumber(row)))
                     << which << ", output " << outputNumber(row) << " " << field.field;
         for (int row = 1; row <= rows; ++row)
             for (const char* word : wordFields()) {
                 const QByteArray text = QByteArray(word).replace("_IMsg", "_Msg");
-                EXPECT_EQ(output(row, text.constData()),
-                          valueAt(dm.CDSet_Messaggi, output(row, word).toInt() + 1, "_Messaggio"))
+                EXPECT_EQ(rowValue(row, text.constData()),
+                          valueAt(dm.CDSet_Messaggi, rowValue(row, word).toInt() + 1, "_Messaggio"))
                     << which << ", output " << outputNumber(row) << " " << text.constData();
             }
         for (std::size_t i = 0; i < images.size(); ++i)
             EXPECT_EQ(image(travellingParts()[i]), images[i])
                 << which << ", part " << travellingParts()[i];
-        expectOutputsRestored();
+        expectRowsRestored();
     }
 }
 
 TEST_F(OutputNumbersTest, AnOutputNumberWithoutASlotIsAnErrorNamingIt)
 {
     for (const int number : {0, 18}) {
-        setOutput(9, "_ID", number);
+        setRow(9, "_ID", number);
         const int row = number == 0 ? 1 : Rows; // the table is ordered by the numbers
         for (const int direction : {1, 0}) {
             if (direction == 0)
@@ -484,7 +464,7 @@ TEST_F(OutputNumbersTest, AnOutputNumberWithoutASlotIsAnErrorNamingIt)
                               .arg(number));
             }
         }
-        setOutput(row, "_ID", 12);
+        setRow(row, "_ID", 12);
     }
 }
 

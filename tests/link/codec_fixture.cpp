@@ -1,5 +1,7 @@
 #include "codec_fixture.h"
 
+#include "support/byte_values.h"
+
 #include <gtest/gtest.h>
 
 namespace kvr::test {
@@ -48,6 +50,26 @@ void CodecTest::setAt(Table& table, int row, const char* field, const QVariant& 
     table.fieldByName(QString::fromLatin1(field)).setValue(value);
     table.post();
     table.setRecNo(current);
+}
+
+void RowsCodecTest::expectFourMessageWordsRead(int part, int imageSize, int offset, int row)
+{
+    dm.CDSet_Messaggi.setRecNo(20);
+    const auto word = [this](int id) { return valueAt(dm.CDSet_Messaggi, id + 1, "_Messaggio"); };
+    QByteArray image(imageSize, 0);
+    image.replace(offset, 8, bytes({0, 3, 0, 186, 0, 0, 0, 45}));
+    const QString fifth = rowValue(row, "_Msg5").toString();
+    read(part, image);
+    const int ids[] = {3, 186, 0, 45};
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray id = QStringLiteral("_IMsg%1").arg(k).toLatin1();
+        const QByteArray text = QStringLiteral("_Msg%1").arg(k).toLatin1();
+        EXPECT_EQ(rowValue(row, id.constData()).toInt(), ids[k - 1]) << k;
+        EXPECT_EQ(rowValue(row, text.constData()), word(ids[k - 1])) << k;
+    }
+    EXPECT_EQ(rowValue(row, "_Msg5").toString(), fifth);
+    EXPECT_EQ(dm.CDSet_Messaggi.recNo(), 20);
+    expectRowsRestored();
 }
 
 } // namespace kvr::test

@@ -67,6 +67,11 @@ protected:
         EXPECT_EQ(rows().recNo(), StartRow);
         EXPECT_FALSE(rows().isEditing());
     }
+
+    // Reads words 3, 186, 0 and 45 into `row` through `part`, whose image of `imageSize` bytes
+    // holds a row's four words at `offset`: each word number and its text arrive, the fifth
+    // word stays, and the vocabulary keeps its current row.
+    void expectFourMessageWordsRead(int part, int imageSize, int offset, int row);
 };
 
 } // namespace kvr::test

@@ -303,22 +303,7 @@ TEST_F(InputPartsTest, MessageWordsAreFourWordsHighByteFirstPerInput)
     EXPECT_EQ(written(8, 1), bytes({0, 1, 1, 0x2C, 0, 0xBA, 0x12, 0x34}) + QByteArray(56, 0));
     expectRowsRestored();
 
-    dm.CDSet_Messaggi.setRecNo(20);
-    const auto word = [this](int id) { return valueAt(dm.CDSet_Messaggi, id + 1, "_Messaggio"); };
-    QByteArray image(512, 0);
-    image.replace(8 * 2, 8, bytes({0, 3, 0, 186, 0, 0, 0, 45}));
-    const QString fifth = rowValue(3, "_Msg5").toString();
-    read(8, image);
-    const int ids[] = {3, 186, 0, 45};
-    for (int k = 1; k <= 4; ++k) {
-        const QByteArray id = QStringLiteral("_IMsg%1").arg(k).toLatin1();
-        const QByteArray text = QStringLiteral("_Msg%1").arg(k).toLatin1();
-        EXPECT_EQ(rowValue(3, id.constData()).toInt(), ids[k - 1]) << k;
-        EXPECT_EQ(rowValue(3, text.constData()), word(ids[k - 1])) << k;
-    }
-    EXPECT_EQ(rowValue(3, "_Msg5").toString(), fifth);
-    EXPECT_EQ(dm.CDSet_Messaggi.recNo(), 20);
-    expectRowsRestored();
+    expectFourMessageWordsRead(8, 512, 8 * 2, 3);
 }
 
 TEST_F(InputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)

@@ -228,22 +228,7 @@ TEST_F(OutputPartsTest, MessageWordsAreTheFirstFourWordsHighByteFirst)
               QByteArray(8, 0) + bytes({0, 1, 1, 0x2C, 0, 0xBA, 0x12, 0x34}) + QByteArray(176, 0));
     expectRowsRestored();
 
-    dm.CDSet_Messaggi.setRecNo(20);
-    const auto word = [this](int id) { return valueAt(dm.CDSet_Messaggi, id + 1, "_Messaggio"); };
-    QByteArray image(192, 0);
-    image.replace(8 * 4, 8, bytes({0, 3, 0, 186, 0, 0, 0, 45}));
-    const QString fifth = rowValue(5, "_Msg5").toString();
-    read(17, image);
-    const int ids[] = {3, 186, 0, 45};
-    for (int k = 1; k <= 4; ++k) {
-        const QByteArray id = QStringLiteral("_IMsg%1").arg(k).toLatin1();
-        const QByteArray text = QStringLiteral("_Msg%1").arg(k).toLatin1();
-        EXPECT_EQ(rowValue(5, id.constData()).toInt(), ids[k - 1]) << k;
-        EXPECT_EQ(rowValue(5, text.constData()), word(ids[k - 1])) << k;
-    }
-    EXPECT_EQ(rowValue(5, "_Msg5").toString(), fifth);
-    EXPECT_EQ(dm.CDSet_Messaggi.recNo(), 20);
-    expectRowsRestored();
+    expectFourMessageWordsRead(17, 192, 8 * 4, 5);
 }
 
 TEST_F(OutputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)

@@ -88,15 +88,14 @@ std::uint32_t StrToIPv4(const QString& text)
 
 std::uint32_t checkedIPv4(const QString& text)
 {
-    if (text.isEmpty())
-        return 0;
+    // A wrong count of parts is StrToIPv4's own refusal; what it would send as 0 is refused here.
     const QStringList parts = dottedParts(text);
-    if (parts.size() != Octets)
-        throw CodecError(QStringLiteral("Invalid IP4 Address string"));
-    for (const QString& part : parts)
-        if (!isOctetNumber(part))
-            throw CodecError(QStringLiteral("'%1' is not a number from 0 to 255 in the address %2")
-                                 .arg(part, text));
+    if (parts.size() == Octets)
+        for (const QString& part : parts)
+            if (!isOctetNumber(part))
+                throw CodecError(
+                    QStringLiteral("'%1' is not a number from 0 to 255 in the address %2")
+                        .arg(part, text));
     return StrToIPv4(text);
 }
 

@@ -40,40 +40,40 @@ bool carriesNetworkPassword(int part, int block)
 } // namespace
 
 PanelLink::PanelLink(PortChoice& choice, FrameTraceView* trace)
-    : m_choice(choice), m_trace(trace), m_rxData(RxDataSize, '\0')
+    : choice_(choice), trace_(trace), rxData_(RxDataSize, '\0')
 {}
 
 PanelLink::~PanelLink() = default;
 
 QString PanelLink::connectPort()
 {
-    if (!m_port) {
+    if (!port_) {
         auto port = std::make_unique<SerialPort>();
         // The first failing step's text says what went wrong; later steps would hide it.
-        const bool ready = port->open(m_choice.chosenPortName()) && port->configure();
+        const bool ready = port->open(choice_.chosenPortName()) && port->configure();
         if (!ready) {
             const QString text = port->lastErrorText();
             port->close();
             return text;
         }
         port->setReceiveQueueSize(ReceiveQueueSize);
-        m_port = std::move(port);
-    } else if (!m_port->isOpen()) {
-        m_port->open(m_choice.chosenPortName());
-        m_port->configure();
+        port_ = std::move(port);
+    } else if (!port_->isOpen()) {
+        port_->open(choice_.chosenPortName());
+        port_->configure();
     }
     return {};
 }
 
 int PanelLink::Transact(int part, int block, const QByteArray& data, bool write)
 {
-    m_lastErrorText.clear();
+    lastErrorText_.clear();
     try {
         return exchange(part, block, data, write);
     } catch (const std::exception& error) {
-        m_lastErrorText = errorText(error);
+        lastErrorText_ = errorText(error);
     } catch (...) {
-        m_lastErrorText = QStringLiteral("Unexpected error during the exchange");
+        lastErrorText_ = QStringLiteral("Unexpected error during the exchange");
     }
     return ExchangeResult::Failed;
 }
@@ -83,16 +83,16 @@ int PanelLink::exchange(int part, int block, const QByteArray& data, bool write)
     if (SendFrame(data, static_cast<std::uint16_t>(part), static_cast<std::uint8_t>(block),
                   write) == 0) {
         // Nothing went out, so whatever the line holds cannot be this request's reply.
-        if (m_port)
-            m_lastErrorText = m_port->lastErrorText();
-        if (m_lastErrorText.isEmpty())
-            m_lastErrorText = QStringLiteral("The request could not be sent");
+        if (port_)
+            lastErrorText_ = port_->lastErrorText();
+        if (lastErrorText_.isEmpty())
+            lastErrorText_ = QStringLiteral("The request could not be sent");
         return ExchangeResult::Failed;
     }
 
-    if (m_replyWait)
-        m_replyWait();
-    const QByteArray reply = m_port->receive(ReplyCapacity, m_choice.replyTimeoutMs());
+    if (replyWait_)
+        replyWait_();
+    const QByteArray reply = port_->receive(ReplyCapacity, choice_.replyTimeoutMs());
     if (traceVisible())
         traceReceived(reply, carriesNetworkPassword(part, block) && !write);
     if (!isValidReply(reply))
@@ -110,49 +110,49 @@ int PanelLink::SendFrame(const QByteArray& data, std::uint16_t commandWord, std:
         LogFrame(frame, static_cast<int>(frame.size()), FrameTraceKind::Sent,
                  write && carriesNetworkPassword(commandWord, block));
 
-    if (!m_port) {
+    if (!port_) {
         // Sets the port up as the dialog's OK would; when that fails its text is the reason.
         const QString problem = connectPort();
-        if (!m_port) {
-            m_lastErrorText = problem;
+        if (!port_) {
+            lastErrorText_ = problem;
             return 0;
         }
     }
-    if (!m_port->isOpen() && !m_port->open(m_choice.chosenPortName()))
+    if (!port_->isOpen() && !port_->open(choice_.chosenPortName()))
         return 0;
-    return m_port->send(frame);
+    return port_->send(frame);
 }
 
 void PanelLink::flush()
 {
-    if (m_port)
-        m_port->flush();
+    if (port_)
+        port_->flush();
 }
 
 bool PanelLink::portChosen() const
 {
-    return !m_choice.chosenPortName().isEmpty();
+    return !choice_.chosenPortName().isEmpty();
 }
 
 void PanelLink::closePort()
 {
-    if (m_port)
-        m_port->close();
+    if (port_)
+        port_->close();
 }
 
 bool PanelLink::traceVisible() const
 {
-    return m_trace && m_trace->isTraceVisible();
+    return trace_ && trace_->isTraceVisible();
 }
 
 void PanelLink::LogFrame(const QByteArray& bytes, int length, int kind, bool hideData)
 {
     if (length <= 0) {
-        m_trace->appendTraceLines({NoBytesTraceLine()});
+        trace_->appendTraceLines({NoBytesTraceLine()});
         return;
     }
-    m_trace->showTrace();
-    m_trace->appendTraceLines(FrameTraceLines(bytes, length, kind, hideData));
+    trace_->showTrace();
+    trace_->appendTraceLines(FrameTraceLines(bytes, length, kind, hideData));
 }
 
 void PanelLink::traceReceived(const QByteArray& reply, bool hideData)
@@ -160,7 +160,7 @@ void PanelLink::traceReceived(const QByteArray& reply, bool hideData)
     const int length = static_cast<int>(reply.size());
     LogFrame(reply, length, FrameTraceKind::Received, hideData);
     if (length > 0)
-        m_trace->appendTraceLines(
+        trace_->appendTraceLines(
             {QStringLiteral("CHKSUM Calcolato: ") + TwoHexDigits(FrameChecksum(reply, length))});
 }
 
@@ -169,10 +169,10 @@ void PanelLink::takeReplyData(const QByteArray& reply)
     using namespace PanelFrameLayout;
     // DATALENGTH is only the panel's word: the copy stops where the checksum and ETX came.
     const int arrived = static_cast<int>(reply.size()) - Overhead;
-    m_rxDataLength =
+    rxDataLength_ =
         std::clamp(std::min(int(byteAt(reply, DataLengthOffset)), arrived), 0, int(RxDataSize));
-    m_rxData.fill('\0', RxDataSize);
-    m_rxData.replace(0, m_rxDataLength, reply.mid(DataOffset, m_rxDataLength));
+    rxData_.fill('\0', RxDataSize);
+    rxData_.replace(0, rxDataLength_, reply.mid(DataOffset, rxDataLength_));
 }
 
 } // namespace kvr

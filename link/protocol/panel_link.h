@@ -33,17 +33,17 @@ public:
     QString connectPort();
 
     int Transact(int part, int block, const QByteArray& data, bool write) override;
-    const QByteArray& RxData() const override { return m_rxData; }
-    int RxDataLength() const override { return m_rxDataLength; }
+    const QByteArray& RxData() const override { return rxData_; }
+    int RxDataLength() const override { return rxDataLength_; }
     void flush() override;
-    QString lastErrorText() const override { return m_lastErrorText; }
+    QString lastErrorText() const override { return lastErrorText_; }
 
     // Runs after each request has gone out, while the panel answers: the line keeps the reply,
     // which is only known to be complete after a silence, so work done here costs no time.
-    void setReplyWait(std::function<void()> wait) { m_replyWait = std::move(wait); }
+    void setReplyWait(std::function<void()> wait) { replyWait_ = std::move(wait); }
 
     bool portChosen() const override;
-    bool hasPort() const override { return m_port != nullptr; }
+    bool hasPort() const override { return port_ != nullptr; }
     void closePort() override;
 
 private:
@@ -57,13 +57,13 @@ private:
     void traceReceived(const QByteArray& reply, bool hideData);
     void takeReplyData(const QByteArray& reply);
 
-    PortChoice& m_choice;
-    FrameTraceView* m_trace;
-    std::unique_ptr<SerialPort> m_port;
-    QByteArray m_rxData;
-    int m_rxDataLength = 0;
-    QString m_lastErrorText;
-    std::function<void()> m_replyWait;
+    PortChoice& choice_;
+    FrameTraceView* trace_;
+    std::unique_ptr<SerialPort> port_;
+    QByteArray rxData_;
+    int rxDataLength_ = 0;
+    QString lastErrorText_;
+    std::function<void()> replyWait_;
 };
 
 } // namespace kvr

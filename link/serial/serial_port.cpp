@@ -13,15 +13,15 @@ constexpr int WriteTimeoutMs = 1000;
 
 bool SerialPort::open(const QString& portName)
 {
-    m_pending.clear();
-    m_port.setPortName(portName);
-    if (!m_port.open(QIODevice::ReadWrite))
+    pending_.clear();
+    port_.setPortName(portName);
+    if (!port_.open(QIODevice::ReadWrite))
         return failWithPortError();
     // A pseudo-terminal has no modem lines; the panel's side does not need them to answer.
-    m_port.setDataTerminalReady(true);
-    m_port.setRequestToSend(true);
-    m_port.clear(QSerialPort::Input);
-    m_port.clearError();
+    port_.setDataTerminalReady(true);
+    port_.setRequestToSend(true);
+    port_.clear(QSerialPort::Input);
+    port_.clearError();
     succeed();
     return true;
 }
@@ -29,9 +29,9 @@ bool SerialPort::open(const QString& portName)
 bool SerialPort::configure()
 {
     const bool ok =
-        m_port.setBaudRate(QSerialPort::Baud19200) && m_port.setDataBits(QSerialPort::Data8) &&
-        m_port.setParity(QSerialPort::NoParity) && m_port.setStopBits(QSerialPort::OneStop) &&
-        m_port.setFlowControl(QSerialPort::NoFlowControl);
+        port_.setBaudRate(QSerialPort::Baud19200) && port_.setDataBits(QSerialPort::Data8) &&
+        port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
+        port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!ok)
         return failWithPortError();
     succeed();
@@ -40,24 +40,24 @@ bool SerialPort::configure()
 
 void SerialPort::setReceiveQueueSize(int bytes)
 {
-    m_port.setReadBufferSize(bytes);
+    port_.setReadBufferSize(bytes);
     succeed();
 }
 
 int SerialPort::send(const QByteArray& bytes)
 {
-    if (!m_port.isOpen()) {
+    if (!port_.isOpen()) {
         failNotOpen();
         return 0;
     }
-    const qint64 queued = m_port.write(bytes);
+    const qint64 queued = port_.write(bytes);
     if (queued < 0) {
         failWithPortError();
         return 0;
     }
     if (!drainOutput()) {
-        const int written = static_cast<int>(queued - m_port.bytesToWrite());
-        m_port.clear(QSerialPort::Output);
+        const int written = static_cast<int>(queued - port_.bytesToWrite());
+        port_.clear(QSerialPort::Output);
         failWithPortError();
         return written;
     }
@@ -68,33 +68,33 @@ int SerialPort::send(const QByteArray& bytes)
 QByteArray SerialPort::receive(int maxBytes, int silenceTimeoutMs)
 {
     QByteArray received;
-    if (!m_port.isOpen()) {
+    if (!port_.isOpen()) {
         failNotOpen();
         return received;
     }
-    m_pending += m_port.readAll();
+    pending_ += port_.readAll();
     takePending(received, maxBytes);
     while (received.size() < maxBytes) {
-        if (!m_port.waitForReadyRead(silenceTimeoutMs)) {
+        if (!port_.waitForReadyRead(silenceTimeoutMs)) {
             // Silence ends a reply; only a real fault of the line counts as an error.
-            const QSerialPort::SerialPortError error = m_port.error();
+            const QSerialPort::SerialPortError error = port_.error();
             if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) {
                 failWithPortError();
                 return received;
             }
             break;
         }
-        m_pending += m_port.readAll();
+        pending_ += port_.readAll();
         takePending(received, maxBytes);
     }
-    m_port.clearError();
+    port_.clearError();
     succeed();
     return received;
 }
 
 void SerialPort::flush()
 {
-    if (!m_port.isOpen()) {
+    if (!port_.isOpen()) {
         failNotOpen();
         return;
     }
@@ -107,56 +107,56 @@ void SerialPort::flush()
 
 void SerialPort::close()
 {
-    m_pending.clear();
-    if (m_port.isOpen()) {
-        m_port.clear(QSerialPort::Input);
-        m_port.setDataTerminalReady(false);
-        m_port.setRequestToSend(false);
-        m_port.close();
+    pending_.clear();
+    if (port_.isOpen()) {
+        port_.clear(QSerialPort::Input);
+        port_.setDataTerminalReady(false);
+        port_.setRequestToSend(false);
+        port_.close();
     }
-    m_port.clearError();
+    port_.clearError();
     succeed();
 }
 
 bool SerialPort::isOpen() const
 {
-    return m_port.isOpen();
+    return port_.isOpen();
 }
 
 void SerialPort::succeed()
 {
-    m_errorCode = 0;
-    m_errorText.clear();
+    errorCode_ = 0;
+    errorText_.clear();
 }
 
 bool SerialPort::failWithPortError()
 {
-    m_errorCode =
-        m_port.error() == QSerialPort::NoError ? QSerialPort::UnknownError : m_port.error();
-    m_errorText = m_port.errorString();
-    m_port.clearError();
+    errorCode_ =
+        port_.error() == QSerialPort::NoError ? QSerialPort::UnknownError : port_.error();
+    errorText_ = port_.errorString();
+    port_.clearError();
     return false;
 }
 
 void SerialPort::failNotOpen()
 {
-    m_errorCode = QSerialPort::NotOpenError;
-    m_errorText = QStringLiteral("Port not open");
+    errorCode_ = QSerialPort::NotOpenError;
+    errorText_ = QStringLiteral("Port not open");
 }
 
 bool SerialPort::drainOutput()
 {
-    while (m_port.bytesToWrite() > 0)
-        if (!m_port.waitForBytesWritten(WriteTimeoutMs))
+    while (port_.bytesToWrite() > 0)
+        if (!port_.waitForBytesWritten(WriteTimeoutMs))
             return false;
     return true;
 }
 
 void SerialPort::takePending(QByteArray& into, int maxBytes)
 {
-    const qsizetype count = std::min<qsizetype>(maxBytes - into.size(), m_pending.size());
-    into += m_pending.left(count);
-    m_pending.remove(0, count);
+    const qsizetype count = std::min<qsizetype>(maxBytes - into.size(), pending_.size());
+    into += pending_.left(count);
+    pending_.remove(0, count);
 }
 
 } // namespace kvr

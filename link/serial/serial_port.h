@@ -29,8 +29,8 @@ public:
     void close();
     bool isOpen() const;
 
-    int lastErrorCode() const { return m_errorCode; }
-    QString lastErrorText() const { return m_errorText; }
+    int lastErrorCode() const { return errorCode_; }
+    QString lastErrorText() const { return errorText_; }
 
 private:
     void succeed();
@@ -40,10 +40,10 @@ private:
     bool drainOutput();
     void takePending(QByteArray& into, int maxBytes);
 
-    QSerialPort m_port;
-    QByteArray m_pending; // bytes read from the line that no receive has handed out yet
-    int m_errorCode = 0;
-    QString m_errorText;
+    QSerialPort port_;
+    QByteArray pending_; // bytes read from the line that no receive has handed out yet
+    int errorCode_ = 0;
+    QString errorText_;
 };
 
 } // namespace kvr

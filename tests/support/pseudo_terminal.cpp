@@ -10,36 +10,36 @@ namespace kvr::test {
 
 PseudoTerminal::PseudoTerminal()
 {
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
         return;
-    const char* name = ::ptsname(m_master);
+    const char* name = ::ptsname(master_);
     if (!name)
         return;
-    m_slavePath = QString::fromLocal8Bit(name);
-    m_slave = ::open(name, O_RDWR | O_NOCTTY);
-    if (m_slave < 0)
+    slavePath_ = QString::fromLocal8Bit(name);
+    slave_ = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave_ < 0)
         return;
     // Without raw mode the line discipline would echo the panel's replies back as requests.
     termios settings = {};
-    ::tcgetattr(m_slave, &settings);
+    ::tcgetattr(slave_, &settings);
     ::cfmakeraw(&settings);
-    ::tcsetattr(m_slave, TCSANOW, &settings);
+    ::tcsetattr(slave_, TCSANOW, &settings);
 }
 
 PseudoTerminal::~PseudoTerminal()
 {
-    if (m_slave >= 0)
-        ::close(m_slave);
-    if (m_master >= 0)
-        ::close(m_master);
+    if (slave_ >= 0)
+        ::close(slave_);
+    if (master_ >= 0)
+        ::close(master_);
 }
 
 void PseudoTerminal::write(const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(m_master, bytes.constData() + done, bytes.size() - done);
+        const ssize_t written = ::write(master_, bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
             return;
         done += written;
@@ -48,11 +48,11 @@ void PseudoTerminal::write(const QByteArray& bytes)
 
 QByteArray PseudoTerminal::read(int timeoutMs)
 {
-    pollfd watch = {m_master, POLLIN, 0};
+    pollfd watch = {master_, POLLIN, 0};
     if (::poll(&watch, 1, timeoutMs) <= 0 || !(watch.revents & POLLIN))
         return {};
     char buffer[256];
-    const ssize_t count = ::read(m_master, buffer, sizeof buffer);
+    const ssize_t count = ::read(master_, buffer, sizeof buffer);
     return count > 0 ? QByteArray(buffer, count) : QByteArray();
 }
 

@@ -16,8 +16,8 @@ public:
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-    bool isOpen() const { return m_master >= 0 && m_slave >= 0; }
-    QString slavePath() const { return m_slavePath; }
+    bool isOpen() const { return master_ >= 0 && slave_ >= 0; }
+    QString slavePath() const { return slavePath_; }
 
     // Writes all the bytes in one go.
     void write(const QByteArray& bytes);
@@ -25,9 +25,9 @@ public:
     QByteArray read(int timeoutMs);
 
 private:
-    int m_master = -1;
-    int m_slave = -1;
-    QString m_slavePath;
+    int master_ = -1;
+    int slave_ = -1;
+    QString slavePath_;
 };
 
 } // namespace kvr::test

@@ -30,84 +30,84 @@ QByteArray zeroPadded(const QByteArray& bytes, int size)
 
 SimulatedPanel::SimulatedPanel()
 {
-    if (m_terminal.isOpen())
-        m_thread = std::thread([this] { serve(); });
+    if (terminal_.isOpen())
+        thread_ = std::thread([this] { serve(); });
 }
 
 SimulatedPanel::~SimulatedPanel()
 {
-    m_stopping = true;
-    if (m_thread.joinable())
-        m_thread.join();
+    stopping_ = true;
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void SimulatedPanel::setPassword(const QByteArray& password)
 {
-    std::lock_guard lock(m_mutex);
-    m_password = zeroPadded(password, 6);
+    std::lock_guard lock(mutex_);
+    password_ = zeroPadded(password, 6);
 }
 
 void SimulatedPanel::setLoginReplies(std::uint8_t whenRight, std::uint8_t whenWrong)
 {
-    std::lock_guard lock(m_mutex);
-    m_loginRight = whenRight;
-    m_loginWrong = whenWrong;
+    std::lock_guard lock(mutex_);
+    loginRight_ = whenRight;
+    loginWrong_ = whenWrong;
 }
 
 void SimulatedPanel::setStatus(const QByteArray& status)
 {
-    std::lock_guard lock(m_mutex);
-    m_status = zeroPadded(status, StatusSize);
+    std::lock_guard lock(mutex_);
+    status_ = zeroPadded(status, StatusSize);
 }
 
 void SimulatedPanel::setPanelType(std::uint8_t type)
 {
-    std::lock_guard lock(m_mutex);
-    m_panelType = type;
+    std::lock_guard lock(mutex_);
+    panelType_ = type;
 }
 
 void SimulatedPanel::setPartImage(int part, const QByteArray& blocks)
 {
-    std::lock_guard lock(m_mutex);
-    m_images[part] = blocks;
+    std::lock_guard lock(mutex_);
+    images_[part] = blocks;
 }
 
 void SimulatedPanel::setBlockSize(int part, int size)
 {
-    std::lock_guard lock(m_mutex);
-    m_blockSizes[part] = size;
+    std::lock_guard lock(mutex_);
+    blockSizes_[part] = size;
 }
 
 void SimulatedPanel::setFault(Fault fault, int fromRequest)
 {
-    std::lock_guard lock(m_mutex);
-    m_fault = fault;
-    m_faultFrom = fromRequest;
+    std::lock_guard lock(mutex_);
+    fault_ = fault;
+    faultFrom_ = fromRequest;
 }
 
 void SimulatedPanel::queueRawReply(const QByteArray& bytes)
 {
-    std::lock_guard lock(m_mutex);
-    m_rawReplies.push_back(bytes);
+    std::lock_guard lock(mutex_);
+    rawReplies_.push_back(bytes);
 }
 
 QByteArray SimulatedPanel::writtenBlock(int part, int block) const
 {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_written.find({part, block});
-    return found == m_written.end() ? QByteArray() : found->second;
+    std::lock_guard lock(mutex_);
+    const auto found = written_.find({part, block});
+    return found == written_.end() ? QByteArray() : found->second;
 }
 
 int SimulatedPanel::requestCount() const
 {
-    std::lock_guard lock(m_mutex);
-    return static_cast<int>(m_requests.size());
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(requests_.size());
 }
 
 QList<QByteArray> SimulatedPanel::requests() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_requests;
+    std::lock_guard lock(mutex_);
+    return requests_;
 }
 
 // A pseudo-terminal moves bytes at once; a serial line takes ten bit times for each byte
@@ -119,17 +119,17 @@ void SimulatedPanel::waitForTheWire(qsizetype bytes, int baudRate)
 
 void SimulatedPanel::setLineSpeed(int baudRate)
 {
-    std::lock_guard lock(m_mutex);
-    m_baudRate = baudRate;
+    std::lock_guard lock(mutex_);
+    baudRate_ = baudRate;
 }
 
 void SimulatedPanel::serve()
 {
-    while (!m_stopping) {
-        const QByteArray bytes = m_terminal.read(PollMs);
+    while (!stopping_) {
+        const QByteArray bytes = terminal_.read(PollMs);
         if (bytes.isEmpty())
             continue;
-        m_incoming += bytes;
+        incoming_ += bytes;
         takeFrames();
     }
 }
@@ -138,15 +138,15 @@ void SimulatedPanel::takeFrames()
 {
     using namespace PanelFrameLayout;
     for (;;) {
-        const qsizetype start = m_incoming.indexOf(char(Stx));
-        m_incoming.remove(0, start < 0 ? m_incoming.size() : start);
-        if (m_incoming.size() < 3)
+        const qsizetype start = incoming_.indexOf(char(Stx));
+        incoming_.remove(0, start < 0 ? incoming_.size() : start);
+        if (incoming_.size() < 3)
             return;
-        const int length = byteAt(m_incoming, 2) + Overhead;
-        if (m_incoming.size() < length)
+        const int length = byteAt(incoming_, 2) + Overhead;
+        if (incoming_.size() < length)
             return;
-        const QByteArray request = m_incoming.left(length);
-        m_incoming.remove(0, length);
+        const QByteArray request = incoming_.left(length);
+        incoming_.remove(0, length);
         if (FrameChecksum(request, length) != byteAt(request, length - 2) ||
             byteAt(request, length - 1) != EndTx)
             continue;
@@ -154,29 +154,29 @@ void SimulatedPanel::takeFrames()
         QByteArray reply;
         int baudRate = 0;
         {
-            std::lock_guard lock(m_mutex);
-            m_requests.append(request);
-            reply = replyTo(request, static_cast<int>(m_requests.size()) - 1);
-            baudRate = m_baudRate;
+            std::lock_guard lock(mutex_);
+            requests_.append(request);
+            reply = replyTo(request, static_cast<int>(requests_.size()) - 1);
+            baudRate = baudRate_;
         }
         if (baudRate > 0)
             waitForTheWire(request.size() + reply.size(), baudRate);
         if (!reply.isEmpty())
-            m_terminal.write(reply);
+            terminal_.write(reply);
     }
 }
 
 QByteArray SimulatedPanel::replyTo(const QByteArray& request, int index)
 {
-    if (!m_rawReplies.empty()) {
-        const QByteArray raw = m_rawReplies.front();
-        m_rawReplies.pop_front();
+    if (!rawReplies_.empty()) {
+        const QByteArray raw = rawReplies_.front();
+        rawReplies_.pop_front();
         return raw;
     }
-    const bool faulty = m_fault != Fault::None && index >= m_faultFrom;
-    if (faulty && m_fault == Fault::Silence)
+    const bool faulty = fault_ != Fault::None && index >= faultFrom_;
+    if (faulty && fault_ == Fault::Silence)
         return {};
-    if (faulty && m_fault == Fault::Refusal)
+    if (faulty && fault_ == Fault::Refusal)
         return replyFrame(request, QByteArray(1, char(RefusalByte)));
 
     const std::uint8_t command1 = byteAt(request, 3);
@@ -195,11 +195,11 @@ QByteArray SimulatedPanel::dataFor(int part, int block, bool write, const QByteA
                                    bool faulty)
 {
     if (part == PanelParts::Login && !write)
-        return QByteArray(1, char(data == m_password ? m_loginRight : m_loginWrong));
-    const int size = m_blockSizes.count(part) ? m_blockSizes.at(part) : DefaultBlockSize;
+        return QByteArray(1, char(data == password_ ? loginRight_ : loginWrong_));
+    const int size = blockSizes_.count(part) ? blockSizes_.at(part) : DefaultBlockSize;
     if (write) {
-        m_written[{part, block}] = data;
-        QByteArray& image = m_images[part];
+        written_[{part, block}] = data;
+        QByteArray& image = images_[part];
         const int end = (block + 1) * size;
         if (image.size() < end)
             image.append(QByteArray(end - image.size(), '\0'));
@@ -207,21 +207,21 @@ QByteArray SimulatedPanel::dataFor(int part, int block, bool write, const QByteA
         return QByteArray(1, '\0');
     }
     if (part == PanelParts::Status)
-        return statusBlock(block, faulty && m_fault == Fault::WrongPanelType);
-    return zeroPadded(m_images[part].mid(block * size, size), size);
+        return statusBlock(block, faulty && fault_ == Fault::WrongPanelType);
+    return zeroPadded(images_[part].mid(block * size, size), size);
 }
 
 QByteArray SimulatedPanel::statusBlock(int block, bool wrongType) const
 {
-    QByteArray status = m_status;
-    status[PanelTypeOffset] = char(wrongType ? m_panelType + 1 : m_panelType);
+    QByteArray status = status_;
+    status[PanelTypeOffset] = char(wrongType ? panelType_ + 1 : panelType_);
     return zeroPadded(status.mid(block * DefaultBlockSize, DefaultBlockSize), DefaultBlockSize);
 }
 
 QByteArray SimulatedPanel::withFault(QByteArray reply) const
 {
     const int last = static_cast<int>(reply.size()) - 1;
-    switch (m_fault) {
+    switch (fault_) {
     case Fault::BadChecksum:
         reply[last - 1] = char(byteAt(reply, last - 1) ^ 0x01);
         break;

@@ -45,8 +45,8 @@ public:
     SimulatedPanel& operator=(const SimulatedPanel&) = delete;
 
     // The device path the program opens.
-    QString slavePath() const { return m_terminal.slavePath(); }
-    bool isRunning() const { return m_terminal.isOpen(); }
+    QString slavePath() const { return terminal_.slavePath(); }
+    bool isRunning() const { return terminal_.isOpen(); }
 
     // The remote-management password the login must carry, padded to six bytes with zeros.
     void setPassword(const QByteArray& password);
@@ -85,26 +85,26 @@ private:
     QByteArray statusBlock(int block, bool wrongType) const;
     QByteArray withFault(QByteArray reply) const;
 
-    PseudoTerminal m_terminal;
-    QByteArray m_incoming;
+    PseudoTerminal terminal_;
+    QByteArray incoming_;
 
-    mutable std::mutex m_mutex;
-    QByteArray m_password = QByteArray(6, '\0');
-    std::uint8_t m_loginRight = 0;
-    std::uint8_t m_loginWrong = 0xFF;
-    QByteArray m_status = QByteArray(StatusSize, '\0');
-    std::uint8_t m_panelType = 10;
-    std::map<int, QByteArray> m_images;
-    std::map<int, int> m_blockSizes;
-    std::map<std::pair<int, int>, QByteArray> m_written;
-    int m_baudRate = 0;
-    Fault m_fault = Fault::None;
-    int m_faultFrom = 0;
-    std::deque<QByteArray> m_rawReplies;
-    QList<QByteArray> m_requests;
+    mutable std::mutex mutex_;
+    QByteArray password_ = QByteArray(6, '\0');
+    std::uint8_t loginRight_ = 0;
+    std::uint8_t loginWrong_ = 0xFF;
+    QByteArray status_ = QByteArray(StatusSize, '\0');
+    std::uint8_t panelType_ = 10;
+    std::map<int, QByteArray> images_;
+    std::map<int, int> blockSizes_;
+    std::map<std::pair<int, int>, QByteArray> written_;
+    int baudRate_ = 0;
+    Fault fault_ = Fault::None;
+    int faultFrom_ = 0;
+    std::deque<QByteArray> rawReplies_;
+    QList<QByteArray> requests_;
 
-    std::atomic<bool> m_stopping = false;
-    std::thread m_thread;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
 };
 
 } // namespace kvr::test

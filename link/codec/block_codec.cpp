@@ -10,6 +10,7 @@
 #include "protocol/panel_parts.h"
 
 #include <exception>
+#include <utility>
 
 namespace kvr {
 
@@ -31,7 +32,7 @@ QString partName(int part)
 BlockCodec::BlockCodec(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state,
                        LinkWindow& window, StatusDisplay& display, PartLayouts layouts,
                        const MainWindowValues& mainWindow)
-    : context_{tables, mainWindow}, exchange_(exchange), state_(state), window_(window),
+    : context_{tables, mainWindow, {}}, exchange_(exchange), state_(state), window_(window),
       display_(display), layouts_(std::move(layouts))
 {}
 
@@ -40,11 +41,26 @@ int BlockCodec::TransferPart(int part, int block, int direction)
     exchange_.flush();
     if (part < 0 || part > PanelParts::Last)
         return ExchangeResult::Done;
+    const qsizetype noticesBefore = context_.notices.size();
     try {
-        return transferCase(part, block, direction);
+        const int result = transferCase(part, block, direction);
+        nameNotices(part, noticesBefore);
+        return result;
     } catch (const std::exception& error) {
+        nameNotices(part, noticesBefore);
         throw CodecError(partName(part) + QStringLiteral(": ") + errorText(error));
     }
+}
+
+void BlockCodec::nameNotices(int part, qsizetype from)
+{
+    for (qsizetype i = from; i < context_.notices.size(); ++i)
+        context_.notices[i].prepend(partName(part) + QStringLiteral(": "));
+}
+
+QStringList BlockCodec::takeNotices()
+{
+    return std::exchange(context_.notices, {});
 }
 
 void BlockCodec::checkBeforeWrite(int part)
@@ -53,7 +69,7 @@ void BlockCodec::checkBeforeWrite(int part)
     if (!layout || !layout->checkBeforeWrite)
         return;
     try {
-        layout->checkBeforeWrite(context_);
+        layoutTransfer_.checkBeforeWrite(*layout);
     } catch (const std::exception& error) {
         throw CodecError(partName(part) + QStringLiteral(": ") + errorText(error));
     }

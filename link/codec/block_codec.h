@@ -35,9 +35,12 @@ public:
     int TransferPart(int part, int block, int direction) override;
     // Throws CodecError naming the part and the field.
     void checkBeforeWrite(int part) override;
+    // Each notice begins with the part's name.
+    QStringList takeNotices() override;
 
 private:
     int transferCase(int part, int block, int direction);
+    void nameNotices(int part, qsizetype from);
     int transferStatus(int block);
 
     CodecContext context_;

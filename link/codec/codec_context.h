@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace kvr {
 
 class ConfigurationTables;
@@ -11,6 +13,9 @@ struct CodecContext
 {
     ConfigurationTables& tables;
     const MainWindowValues& mainWindow;
+    // What a read kept back from the tables and the user must hear of: the transfer shows it at
+    // its end. Each names the table, the row and the field.
+    QStringList notices;
 };
 
 } // namespace kvr

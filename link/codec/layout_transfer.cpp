@@ -40,6 +40,12 @@ int LayoutTransfer::transfer(int part, const PartLayout& layout, int block, int 
     return direction == 1 ? write(part, layout, block) : read(part, layout, block);
 }
 
+void LayoutTransfer::checkBeforeWrite(const PartLayout& layout)
+{
+    const PartTables held(tablesOf(context_.tables, layout.tables));
+    layout.checkBeforeWrite(context_);
+}
+
 int LayoutTransfer::write(int part, const PartLayout& layout, int block)
 {
     if (layout.writeSendsNothing)

@@ -19,6 +19,9 @@ public:
     // not decoded. Errors of the layout's coding propagate once the part's tables are left as the
     // layout says; a block the encoder left at another size than the layout's is one of them.
     int transfer(int part, const PartLayout& layout, int block, int direction);
+    // Runs the layout's check before a write, its tables held as for a block: a check that walks
+    // the rows leaves each table on the row it was on.
+    void checkBeforeWrite(const PartLayout& layout);
 
 private:
     int write(int part, const PartLayout& layout, int block);

@@ -2,12 +2,17 @@
 
 namespace kvr {
 
+QString fieldMessage(const Table& table, QStringView fieldName, const QString& reason)
+{
+    return QStringLiteral("%1, row %2, field %3: %4")
+        .arg(table.name())
+        .arg(table.recNo())
+        .arg(fieldName)
+        .arg(reason);
+}
+
 FieldError::FieldError(const Table& table, QStringView fieldName, const QString& reason)
-    : CodecError(QStringLiteral("%1, row %2, field %3: %4")
-                     .arg(table.name())
-                     .arg(table.recNo())
-                     .arg(fieldName)
-                     .arg(reason))
+    : CodecError(fieldMessage(table, fieldName, reason))
 {}
 
 QString textOf(Table& table, QStringView fieldName)

@@ -14,6 +14,9 @@ namespace kvr {
 
 // How the codec reaches rows and fields: checked, and with errors that say where they happened.
 
+// "CDSet_Utenti, row 3, field _Codice: reason": where a field of the current row stands.
+QString fieldMessage(const Table& table, QStringView fieldName, const QString& reason);
+
 // An error while coding one field; its message names the table, the row and the field.
 class FieldError : public CodecError
 {

@@ -372,6 +372,8 @@ std::optional<QString> TransferEngine::warningFor(End end) const
 void TransferEngine::endTransfer(End end)
 {
     const std::optional<QString> warning = warningFor(end);
+    // Taken at every end, so that none is left for the next transfer.
+    const QStringList notices = codec_.takeNotices();
 
     timer_.stop();
     running_ = false;
@@ -404,6 +406,9 @@ void TransferEngine::endTransfer(End end)
     window_.runPageChange();
     state_.TypeMismatchAccepted = false;
     window_.setActionImageIndex(MainAction::Connect, MainImage::IdleConnect);
+    // A transfer that another one replaced tells nothing of its own.
+    if (!notices.isEmpty() && end != End::Replaced)
+        dialogs_.showWarning(notices.join(QStringLiteral("\r\n")));
     if (end == End::Finish)
         dialogs_.showMessage(QString::fromUtf16(Success));
 }

@@ -19,6 +19,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace kvr;
@@ -63,8 +64,11 @@ struct FakeCodec : PartTransfer
             throw std::runtime_error("Part 51: field _Net_DNS2: Invalid IP4 Address string");
     }
 
+    QStringList takeNotices() override { return std::exchange(notices, {}); }
+
     LinkState& state;
     std::function<int(int part, int block)> answer;
+    QStringList notices;
     std::vector<int> checked;
     int refusedPart = -1;
     int reportedType = 10;
@@ -230,6 +234,22 @@ TEST_F(TransferEngineTest, InputsPageIsReadPartByPartAndEndsWithSuccess)
     EXPECT_EQ(dialogs.messages(), QStringList{Success});
     EXPECT_EQ(journal.last(), "message");
     expectIdle();
+}
+
+// What a read kept back from the tables is told once, at the end, before the success.
+TEST_F(TransferEngineTest, WhatTheReadsKeptBackIsToldAtTheEndBeforeTheSuccess)
+{
+    start(1);
+    codec.notices = QStringList{QStringLiteral("first"), QStringLiteral("second")};
+    run();
+    EXPECT_EQ(dialogs.warnings(), QStringList{QStringLiteral("first\r\nsecond")});
+    EXPECT_EQ(dialogs.messages(), QStringList{Success});
+    EXPECT_EQ(journal.mid(journal.size() - 2), (QStringList{"warning", "message"}));
+    expectIdle();
+
+    start(1);
+    run();
+    EXPECT_EQ(dialogs.warnings().size(), 1) << "told once";
 }
 
 TEST_F(TransferEngineTest, WritingSendsTheLoginAsAReadAndEveryPartAsAWrite)

@@ -1,5 +1,6 @@
 #include "configuration_part_layouts.h"
 
+#include "contact_id_parts.h"
 #include "input_parts.h"
 #include "network_part.h"
 #include "output_parts.h"
@@ -14,6 +15,7 @@ PartLayouts configurationPartLayouts()
     PartLayouts layouts;
     addInputParts(layouts);
     addOutputParts(layouts);
+    addContactIdParts(layouts);
     layouts.add(2, peripheralsPart());
     layouts.add(51, networkPart());
     layouts.add(52, vocabularyPart());

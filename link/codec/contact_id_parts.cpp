@@ -146,16 +146,6 @@ int eventCode(Table& events)
     });
 }
 
-// The events with `_ID` 1 to `slotCount`: the rows a part has a slot for.
-void visitEventSlots(Table& events, int slotCount, const std::function<void(int id)>& encode)
-{
-    visitRows(events, [&](int) {
-        const int id = integerOf(events, u"_ID");
-        if (id >= 1 && id <= slotCount)
-            encode(id);
-    });
-}
-
 PartLayout eventCodes()
 {
     PartLayout layout;
@@ -191,7 +181,12 @@ PartLayout eventCodes()
     };
     layout.checkBeforeWrite = [](CodecContext& context) {
         Table& events = context.tables.table(EventTable);
-        visitEventSlots(events, CodesPerBlock * CodeBlocks, [&](int) { eventCode(events); });
+        // The rows the write's ranges of `_ID` take.
+        visitRows(events, [&](int) {
+            const int id = integerOf(events, u"_ID");
+            if (id >= 1 && id <= CodesPerBlock * CodeBlocks)
+                eventCode(events);
+        });
     };
     return layout;
 }

@@ -473,6 +473,27 @@ TEST_F(SkeletonTest, AnErrorWhileEncodingSendsNothing)
     expectInputsRestored();
 }
 
+TEST_F(SkeletonTest, ACheckBeforeWriteThatWalksTheRowsLeavesThemWhereTheyWere)
+{
+    PartLayout layout = inputIdsLayout();
+    layout.checkBeforeWrite = [this](CodecContext& context) {
+        visitRows(context.tables.table(u"CDSet_Ingressi"), [this](int row) {
+            if (row == 5)
+                throw FieldError(dm.CDSet_Ingressi, u"_Nome", QStringLiteral("wrong"));
+        });
+    };
+    use(layout);
+    try {
+        codec->checkBeforeWrite(TestPart);
+        FAIL() << "the check passed";
+    } catch (const CodecError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Part 9 (Configuration: Siren part): "
+                                                  "CDSet_Ingressi, row 5, field _Nome: wrong"));
+    }
+    EXPECT_TRUE(panel.requests.isEmpty());
+    expectInputsRestored();
+}
+
 } // namespace
 
 } // namespace kvr::test

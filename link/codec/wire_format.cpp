@@ -32,6 +32,11 @@ QString twoDigits(int number)
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+int atMostTwoDigits(int number)
+{
+    return std::min(number, 99);
+}
+
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -138,12 +143,13 @@ QString durationText(int seconds)
 
 QString hourMinuteText(int hour, int minute)
 {
-    return twoDigits(hour) + GetTimeSeparator() + twoDigits(minute);
+    return twoDigits(atMostTwoDigits(hour)) + GetTimeSeparator() +
+           twoDigits(atMostTwoDigits(minute));
 }
 
 QString dayMonthText(int day, int month)
 {
-    return twoDigits(day) + GetDateSeparator() + twoDigits(month);
+    return twoDigits(atMostTwoDigits(day)) + GetDateSeparator() + twoDigits(atMostTwoDigits(month));
 }
 
 int twoDigitNumber(const QString& text, int position)

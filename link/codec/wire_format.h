@@ -54,6 +54,8 @@ int signedTenthsValue(std::uint8_t byte);
 // Time and date texts, with the system's separators: a duration in seconds as hh:mm:ss, a time
 // as hh:mm, a day and month as dd/mm, every number with at least two digits.
 QString durationText(int seconds);
+// A time and a date keep their five characters: a number of 100 or more, which only a wrong
+// byte gives, becomes 99, for the field's rule to bring within its range.
 QString hourMinuteText(int hour, int minute);
 QString dayMonthText(int day, int month);
 // The number written in characters `position` and `position` + 1 (from 1) of a time or date

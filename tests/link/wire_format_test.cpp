@@ -141,6 +141,14 @@ TEST_F(TimeTexts, AreBuiltWithTheSystemsSeparators)
     EXPECT_EQ(dayMonthText(20, 12), QStringLiteral("20-12"));
 }
 
+TEST_F(TimeTexts, KeepTheirShapeWhateverTheNumbers)
+{
+    EXPECT_EQ(hourMinuteText(255, 100), QStringLiteral("99.99"));
+    EXPECT_EQ(hourMinuteText(99, 130), QStringLiteral("99.99"));
+    EXPECT_EQ(dayMonthText(200, 12), QStringLiteral("99-12"));
+    EXPECT_EQ(dayMonthText(31, 255), QStringLiteral("31-99"));
+}
+
 TEST_F(TimeTexts, AreReadWhateverStandsBetweenTheNumbers)
 {
     const struct

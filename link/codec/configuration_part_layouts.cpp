@@ -5,6 +5,7 @@
 #include "network_part.h"
 #include "output_parts.h"
 #include "peripherals_part.h"
+#include "timer_parts.h"
 #include "vocabulary_part.h"
 
 namespace kvr {
@@ -16,6 +17,7 @@ PartLayouts configurationPartLayouts()
     addInputParts(layouts);
     addOutputParts(layouts);
     addContactIdParts(layouts);
+    addTimerParts(layouts);
     layouts.add(2, peripheralsPart());
     layouts.add(51, networkPart());
     layouts.add(52, vocabularyPart());

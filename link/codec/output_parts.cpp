@@ -17,24 +17,9 @@ namespace {
 constexpr QStringView OutputTable = u"CDSet_Uscite";
 constexpr QStringView VocabularyTable = u"CDSet_Messaggi";
 
-constexpr int OutputSlots = 17; // the board's 5 and 3 for each of 4 expansions
-
 Table& outputsOf(CodecContext& context)
 {
     return context.tables.table(OutputTable);
-}
-
-// The slot of the current output in every output part: its number on the panel
-// less one. Row numbers are no guide, since an expansion that is off leaves a
-// gap in the outputs' numbers.
-int outputSlot(Table& outputs)
-{
-    const int id = integerOf(outputs, u"_ID");
-    if (id < 1 || id > OutputSlots)
-        throw FieldError(
-            outputs, u"_ID",
-            QStringLiteral("output %1 has no slot (outputs are 1 to %2)").arg(id).arg(OutputSlots));
-    return id - 1;
 }
 
 using EncodeOutput = std::function<void(Table& outputs, QByteArray& block, int slot)>;
@@ -172,6 +157,16 @@ PartLayout messageWords()
 }
 
 } // namespace
+
+int outputSlot(Table& outputs)
+{
+    const int id = integerOf(outputs, u"_ID");
+    if (id < 1 || id > OutputSlots)
+        throw FieldError(
+            outputs, u"_ID",
+            QStringLiteral("output %1 has no slot (outputs are 1 to %2)").arg(id).arg(OutputSlots));
+    return id - 1;
+}
 
 void addOutputParts(PartLayouts& layouts)
 {

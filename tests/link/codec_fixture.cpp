@@ -34,10 +34,10 @@ QByteArray CodecTest::writtenPart(int part, int blocks)
     return all;
 }
 
-void CodecTest::read(int part, const QByteArray& image)
+void CodecTest::read(int part, const QByteArray& image, int blockSize)
 {
-    for (int block = 0; block * 64 < image.size(); ++block) {
-        panel.queueReply(image.mid(block * 64, 64));
+    for (int block = 0; block * blockSize < image.size(); ++block) {
+        panel.queueReply(image.mid(block * blockSize, blockSize));
         ASSERT_EQ(codec->TransferPart(part, block, 0), ExchangeResult::Done) << block;
     }
 }

@@ -25,8 +25,8 @@ protected:
     QByteArray written(int part, int block = 0);
     // Every block of `part`, one after the other.
     QByteArray writtenPart(int part, int blocks);
-    // Reads `image` into the installation, 64 bytes a block.
-    void read(int part, const QByteArray& image);
+    // Reads `image` into the installation, `blockSize` bytes a block.
+    void read(int part, const QByteArray& image, int blockSize = 64);
 
     // Edits a field of the row at `row` (from 1) as a user does, leaving the current row alone.
     static void setAt(Table& table, int row, const char* field, const QVariant& value);

@@ -5,6 +5,7 @@
 #include "network_part.h"
 #include "output_parts.h"
 #include "peripherals_part.h"
+#include "radio_device_parts.h"
 #include "timer_parts.h"
 #include "vocabulary_part.h"
 
@@ -18,6 +19,7 @@ PartLayouts configurationPartLayouts()
     addOutputParts(layouts);
     addContactIdParts(layouts);
     addTimerParts(layouts);
+    addRadioDeviceParts(layouts);
     layouts.add(2, peripheralsPart());
     layouts.add(51, networkPart());
     layouts.add(52, vocabularyPart());

@@ -17,6 +17,18 @@ void visitRows(Table& table, const std::function<void(int row)>& encodeRow)
     }
 }
 
+void visitBlockRows(Table& table, int block, int rowsPerBlock,
+                    const std::function<void(int place)>& encodeRow)
+{
+    for (int place = 0; place < rowsPerBlock; ++place) {
+        const int row = rowsPerBlock * block + place + 1;
+        if (row > table.recordCount())
+            return;
+        table.setRecNo(row);
+        encodeRow(place);
+    }
+}
+
 void rewriteRows(Table& table, const std::function<void(int row)>& decodeRow)
 {
     table.first();

@@ -12,6 +12,12 @@ class Table;
 // Encoding: makes each row current in turn and hands over its number, 1 to the row count.
 void visitRows(Table& table, const std::function<void(int row)>& encodeRow);
 
+// Encoding a block of a part that carries `rowsPerBlock` rows in each block, in the table's
+// order: makes each row of block `block` current in turn and hands over its place in the block,
+// 0 to rowsPerBlock - 1. Places the table has no row for are left alone.
+void visitBlockRows(Table& table, int block, int rowsPerBlock,
+                    const std::function<void(int place)>& encodeRow);
+
 // Decoding: puts each row in turn in edit mode, hands over its number for its fields to be
 // set, and posts it, so nothing stays pending between blocks.
 void rewriteRows(Table& table, const std::function<void(int row)>& decodeRow);

@@ -192,6 +192,29 @@ TEST_F(CodecKitTest, ARowTheTableDoesNotHaveIsAnErrorNotItsLastRow)
     }
 }
 
+TEST_F(CodecKitTest, ABlockOfRowsVisitsOnlyItsOwnRowsThatExist)
+{
+    addInputs(10);
+    Table& inputs = tables.table(u"CDSet_Ingressi");
+    const struct
+    {
+        int block;
+        QStringList names; // by place in the block
+    } cases[] = {
+        {0, {"IN1", "IN2", "IN3", "IN4"}},
+        {2, {"IN9", "IN10"}}, // places 2 and 3 have no row
+        {3, {}},
+    };
+    for (const auto& c : cases) {
+        QStringList names;
+        visitBlockRows(inputs, c.block, 4, [&](int place) {
+            EXPECT_EQ(place, names.size());
+            names << inputs.fieldByName(u"_Nome").asString();
+        });
+        EXPECT_EQ(names, c.names) << "block " << c.block;
+    }
+}
+
 TEST_F(CodecKitTest, AnIdRangeIsAlwaysCancelled)
 {
     addInputs(10);

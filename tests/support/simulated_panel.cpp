@@ -72,6 +72,13 @@ void SimulatedPanel::setPartImage(int part, const QByteArray& blocks)
     images_[part] = blocks;
 }
 
+QByteArray SimulatedPanel::partImage(int part) const
+{
+    std::lock_guard lock(mutex_);
+    const auto found = images_.find(part);
+    return found == images_.end() ? QByteArray() : found->second;
+}
+
 void SimulatedPanel::setBlockSize(int part, int size)
 {
     std::lock_guard lock(mutex_);

@@ -57,6 +57,8 @@ public:
     void setPanelType(std::uint8_t type); // 10 at first
     // Block k of `part` is served from bytes k * S .. of `blocks`, zero past their end.
     void setPartImage(int part, const QByteArray& blocks);
+    // What the panel holds for `part`: the image it was given, with every block written since.
+    QByteArray partImage(int part) const;
     void setBlockSize(int part, int size);
     // The fault applies to every request from the `fromRequest`-th on (counting from 0).
     void setFault(Fault fault, int fromRequest = 0);

@@ -19,7 +19,7 @@ void EventLogRead(benchmark::State& state)
         auto rig = std::make_unique<test::LinkRig>(3, timeoutMs);
         rig->panel.setBlockSize(50, bench::LogBlockBytes);
         rig->panel.setPartImage(50, bench::fullEventLog());
-        rig->panel.setLineSpeed(bench::LogBaud);
+        rig->panel.setLineSpeed(bench::LineBaud);
         return rig;
     });
 }

@@ -11,23 +11,22 @@
 
 namespace kvr::bench {
 
-namespace {
-
-// The wire time of one exchange of `requestData` and `replyData` DATA bytes, in milliseconds.
 double wireMs(int requestData, int replyData)
 {
     const int bytes = requestData + replyData + 2 * PanelFrameLayout::Overhead;
-    return bytes * 10 * 1000.0 / LogBaud;
+    return bytes * 10 * 1000.0 / LineBaud;
 }
 
-double floorMs(int timeoutMs)
+double loginAndStatusFloorMs(int timeoutMs)
 {
-    return wireMs(6, 1) + timeoutMs                              // login
-           + 3 * (wireMs(1, 64) + timeoutMs)                     // status
-           + LogBlocks * (wireMs(1, LogBlockBytes) + timeoutMs); // event log
+    return wireMs(6, 1) + timeoutMs           // login
+           + 3 * (wireMs(1, 64) + timeoutMs); // status
 }
 
-} // namespace
+double eventLogFloorMs(int timeoutMs)
+{
+    return loginAndStatusFloorMs(timeoutMs) + LogBlocks * (wireMs(1, LogBlockBytes) + timeoutMs);
+}
 
 QByteArray fullEventLog()
 {
@@ -46,21 +45,26 @@ QByteArray fullEventLog()
     return log;
 }
 
-double readEventLogMs(TransferEngine& engine)
+double transferMs(TransferEngine& engine, int section, int direction)
 {
     QElapsedTimer clock;
     clock.start();
-    engine.StartTransfer(SectionEventLog, 0);
+    engine.StartTransfer(section, direction);
     while (engine.Timer1().isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-void reportAgainstFloor(benchmark::State& state, double measuredMs, int timeoutMs)
+double readEventLogMs(TransferEngine& engine)
+{
+    return transferMs(engine, SectionEventLog, 0);
+}
+
+void reportAgainstFloor(benchmark::State& state, double measuredMs, double floorMs)
 {
     state.counters["measured_ms"] = measuredMs;
-    state.counters["floor_ms"] = floorMs(timeoutMs);
-    state.counters["over_floor_pct"] = 100.0 * (measuredMs / floorMs(timeoutMs) - 1.0);
+    state.counters["floor_ms"] = floorMs;
+    state.counters["over_floor_pct"] = 100.0 * (measuredMs / floorMs - 1.0);
 }
 
 } // namespace kvr::bench

@@ -13,22 +13,29 @@ class TransferEngine;
 
 namespace kvr::bench {
 
-// A whole read of the event log (login, status, 143 blocks) against the simulated panel, paced
-// like a 19200-baud line, compared with its floor: for every exchange, the bytes on the wire plus
-// the reply time-out, since a reply is only known to be complete once the line has stayed silent
-// that long.
-constexpr int LogBaud = 19200;
+// Transfers against the simulated panel, paced like a 19200-baud line, compared with their floor:
+// for every exchange, the bytes on the wire plus the reply time-out, since a reply is only known
+// to be complete once the line has stayed silent that long.
+constexpr int LineBaud = 19200;
 constexpr int LogBlocks = 143;
 constexpr int LogBlockBytes = 63;
+
+// The wire time of one exchange of `requestData` and `replyData` DATA bytes, in milliseconds.
+double wireMs(int requestData, int replyData);
+// The floor of the login and the three status blocks every transfer begins with.
+double loginAndStatusFloorMs(int timeoutMs);
+// The floor of reading the whole event log (login, status, 143 blocks).
+double eventLogFloorMs(int timeoutMs);
 
 // 1001 dated events: the log is read to its last block.
 QByteArray fullEventLog();
 
-// Starts the read and lets the program's event loop run it to its end; its time in ms.
+// Starts a transfer and lets the program's event loop run it to its end; its time in ms.
+double transferMs(TransferEngine& engine, int section, int direction);
 double readEventLogMs(TransferEngine& engine);
 
-// The measured time, the floor and how far above the floor the read came, as counters.
-void reportAgainstFloor(benchmark::State& state, double measuredMs, int timeoutMs);
+// The measured time, the floor and how far above the floor the transfer came, as counters.
+void reportAgainstFloor(benchmark::State& state, double measuredMs, double floorMs);
 
 // Reads the whole log in every iteration from a program that `make(timeoutMs)` builds afresh,
 // untimed; the program has the `engine` that reads, the `dm` it reads into and the `dialogs` that
@@ -52,7 +59,7 @@ void measureEventLogRead(benchmark::State& state, MakeProgram make)
             state.SkipWithError(why.c_str());
         }
     }
-    reportAgainstFloor(state, measuredMs, timeoutMs);
+    reportAgainstFloor(state, measuredMs, eventLogFloorMs(timeoutMs));
 }
 
 } // namespace kvr::bench

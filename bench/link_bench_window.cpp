@@ -79,7 +79,7 @@ struct WindowedLink
         panel.setPanelType(static_cast<std::uint8_t>(typeId));
         panel.setBlockSize(50, bench::LogBlockBytes);
         panel.setPartImage(50, bench::fullEventLog());
-        panel.setLineSpeed(bench::LogBaud);
+        panel.setLineSpeed(bench::LineBaud);
         choice.name = panel.slavePath();
         choice.timeoutMs = timeoutMs;
         link.connectPort();

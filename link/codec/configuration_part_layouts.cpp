@@ -4,6 +4,7 @@
 #include "input_parts.h"
 #include "network_part.h"
 #include "output_parts.h"
+#include "parameter_parts.h"
 #include "peripherals_part.h"
 #include "radio_device_parts.h"
 #include "timer_parts.h"
@@ -18,6 +19,7 @@ PartLayouts configurationPartLayouts()
     addInputParts(layouts);
     addOutputParts(layouts);
     addContactIdParts(layouts);
+    addParameterParts(layouts);
     addTimerParts(layouts);
     addRadioDeviceParts(layouts);
     layouts.add(2, peripheralsPart());

@@ -32,17 +32,17 @@ PositionForm balanceTypes()
 
 PositionForm lineTamperTypes()
 {
-    return {LineTamperTypes(), NotInList};
+    return {LineTamperTypes(), NotInList, Match::IgnoringCase, std::nullopt};
 }
 
 PositionForm commPriorities()
 {
-    return {CommPriorityNames(), NotInList};
+    return {CommPriorityNames(), NotInList, Match::IgnoringCase, std::nullopt};
 }
 
 PositionForm ringPauses()
 {
-    return {RingPauseTexts(), NotInList};
+    return {RingPauseTexts(), NotInList, Match::IgnoringCase, std::nullopt};
 }
 
 LetterForm inputFunctions()

@@ -6,10 +6,11 @@ namespace kvr {
 
 // The translations the configuration parts share, with the fallbacks each Part gives.
 // Position forms:
-PositionForm balanceTypes();    // inputs' balancing types
-PositionForm lineTamperTypes(); // 0xFF for a type not in the list
-PositionForm commPriorities();  // voice and Contact ID priorities; 0xFF when not found
-PositionForm ringPauses();      // 0xFF when not found
+PositionForm balanceTypes(); // inputs' balancing types
+// A text not in the list is sent as 0xFF; a byte beyond the list keeps the field.
+PositionForm lineTamperTypes();
+PositionForm commPriorities(); // voice and Contact ID priorities
+PositionForm ringPauses();
 
 // Letter forms:
 LetterForm inputFunctions();

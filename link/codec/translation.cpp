@@ -27,9 +27,9 @@ std::uint8_t firstLetterOf(const QString& code)
 
 void readPosition(Table& table, QStringView field, const PositionForm& form, std::uint8_t byte)
 {
-    if (form.texts.isEmpty())
-        return;
-    setField(table, field, byte < form.texts.size() ? form.texts.at(byte) : form.texts.first());
+    const int position = byte < form.texts.size() ? byte : form.unknownByte.value_or(-1);
+    if (position >= 0 && position < form.texts.size())
+        setField(table, field, form.texts.at(position));
 }
 
 std::uint8_t writePosition(Table& table, QStringView field, const PositionForm& form)

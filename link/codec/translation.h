@@ -28,10 +28,13 @@ struct PositionForm
     // The byte of a text not in the list: 0, or 0xFF where the panel is told "none".
     std::uint8_t unknownText = 0;
     Match match = Match::IgnoringCase;
+    // The position of the text a byte at or beyond the end of the list reads as; none leaves the
+    // field as it is.
+    std::optional<int> unknownByte = 0;
 };
 
-// Reading: the field gets the text at position `byte`; a byte at or beyond the end of the list
-// gives the first text.
+// Reading: the field gets the text at position `byte`, or the form's text for a byte beyond the
+// list.
 void readPosition(Table& table, QStringView field, const PositionForm& form, std::uint8_t byte);
 // Writing: the position of the field's text, or the form's byte for an unknown text.
 std::uint8_t writePosition(Table& table, QStringView field, const PositionForm& form);

@@ -52,6 +52,21 @@ TEST_F(TranslationTest, PositionFormReadsTheTextAtThePositionOrTheFirstBeyondThe
     }
 }
 
+TEST_F(TranslationTest, PositionFormWithoutATextForUnknownBytesKeepsTheFieldBeyondTheList)
+{
+    const PositionForm form{texts, 0, Match::IgnoringCase, std::nullopt};
+    const struct
+    {
+        std::uint8_t byte;
+        const char* text;
+    } cases[] = {{0, "Alfa"}, {3, "beta"}, {4, "before"}, {255, "before"}};
+    for (const auto& c : cases) {
+        set(QStringLiteral("before"));
+        readPosition(installation, Field, form, c.byte);
+        EXPECT_EQ(text(), QString::fromLatin1(c.text)) << int(c.byte);
+    }
+}
+
 TEST_F(TranslationTest, PositionFormWritesTheFirstMatchOrItsByteForAnUnknownText)
 {
     const struct
@@ -224,6 +239,27 @@ TEST_F(TranslationTest, ThePartsPositionFormsAndTheirFallbacks)
         EXPECT_EQ(writePosition(installation, Field, c.form), c.writeByte) << c.what;
     }
     EXPECT_EQ(RingPauseTexts().size(), 100);
+}
+
+// The panel's parameters keep a stored type, priority or pause that a byte beyond its list cannot
+// replace.
+TEST_F(TranslationTest, ThePanelParametersKeepTheFieldForAByteBeyondTheirList)
+{
+    const struct
+    {
+        const char* what;
+        PositionForm form;
+        std::uint8_t byte;
+    } cases[] = {
+        {"line tamper", lineTamperTypes(), 2}, {"line tamper", lineTamperTypes(), 0xFF},
+        {"priority", commPriorities(), 4},     {"priority", commPriorities(), 0xFF},
+        {"ring pause", ringPauses(), 100},     {"ring pause", ringPauses(), 0xFF},
+    };
+    for (const auto& c : cases) {
+        set(QStringLiteral("before"));
+        readPosition(installation, Field, c.form, c.byte);
+        EXPECT_EQ(text(), QStringLiteral("before")) << c.what << " " << int(c.byte);
+    }
 }
 
 } // namespace

@@ -113,7 +113,7 @@ PartLayout generalParameters()
                   writePosition(parameters, u"_TipoTamperLinea", lineTamperTypes()));
         writePanelClock(block, context.mainWindow.panelClock());
     };
-    // The clock and byte 0 are the panel's to send, never to keep.
+    // The clock is only ever set on the panel: reading leaves the pickers, `_Data` and `_Ora`.
     layout.decode = [](CodecContext& context, const QByteArray& block, int) {
         Table& parameters = parVariRow(context);
         parameters.edit();

@@ -1,11 +1,11 @@
 #include "parameter_parts.h"
 
-#include "byte_text.h"
 #include "codec_error.h"
 #include "field_bytes.h"
 #include "main_window_values.h"
 #include "part_layout.h"
 #include "part_translations.h"
+#include "phone_numbers_part.h"
 #include "row_access.h"
 #include "row_walk.h"
 #include "wire_format.h"
@@ -124,36 +124,6 @@ PartLayout generalParameters()
     };
     layout.checkBeforeWrite = [](CodecContext& context) {
         checkedPanelClockDate(context.mainWindow.panelClock());
-    };
-    return layout;
-}
-
-// ---- phone numbers -----------------------------------------------------------------------------
-
-constexpr int PhoneNumberBytes = 16;
-constexpr int PhoneNumbersPerBlock = 4;
-
-PartLayout phoneBookNumbers()
-{
-    PartLayout layout;
-    layout.tables = {{PhoneBookTable}};
-    layout.gathered = true;
-    layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
-        Table& phones = context.tables.table(PhoneBookTable);
-        visitRows(phones, [&](int row) {
-            if ((row - 1) / PhoneNumbersPerBlock == blockNumber)
-                block.replace(PhoneNumberBytes * ((row - 1) % PhoneNumbersPerBlock),
-                              PhoneNumberBytes,
-                              fixedSlot(textOf(phones, u"_Tel"), PhoneNumberBytes));
-        });
-    };
-    layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
-        Table& phones = context.tables.table(PhoneBookTable);
-        rewriteRows(phones, [&](int row) {
-            if (row <= PhoneBookSlots)
-                setField(phones, u"_Tel",
-                         digitsAndPlus(bytes, PhoneNumberBytes * (row - 1), PhoneNumberBytes));
-        });
     };
     return layout;
 }
@@ -306,7 +276,7 @@ PartLayout pstnLine()
 void addParameterParts(PartLayouts& layouts)
 {
     layouts.add(29, generalParameters());
-    layouts.add(30, phoneBookNumbers());
+    layouts.add(30, phoneNumbersPart(PhoneBookTable));
     layouts.add(31, phoneBookOptions());
     layouts.add(32, systemEventCallTypes());
     layouts.add(48, pstnLine());

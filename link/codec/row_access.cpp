@@ -35,6 +35,16 @@ void setField(Table& table, QStringView fieldName, const QVariant& value)
     codeField(table, fieldName, [&](Field& field) { field.setValue(value); });
 }
 
+int idSlot(Table& table, int slotCount)
+{
+    const int id = integerOf(table, u"_ID");
+    if (id < 1 || id > slotCount)
+        throw FieldError(
+            table, u"_ID",
+            QStringLiteral("%1 has no slot (the slotCount are 1 to %2)").arg(id).arg(slotCount));
+    return id - 1;
+}
+
 void moveToRow(Table& table, int row)
 {
     if (row < 1 || row > table.recordCount())

@@ -5,6 +5,7 @@
 #include "network_part.h"
 #include "output_parts.h"
 #include "parameter_parts.h"
+#include "partition_parts.h"
 #include "peripherals_part.h"
 #include "radio_device_parts.h"
 #include "timer_parts.h"
@@ -22,6 +23,7 @@ PartLayouts configurationPartLayouts()
     addParameterParts(layouts);
     addTimerParts(layouts);
     addRadioDeviceParts(layouts);
+    addPartitionParts(layouts);
     layouts.add(2, peripheralsPart());
     layouts.add(51, networkPart());
     layouts.add(52, vocabularyPart());

@@ -9,6 +9,7 @@
 #include "peripherals_part.h"
 #include "radio_device_parts.h"
 #include "timer_parts.h"
+#include "user_parts.h"
 #include "vocabulary_part.h"
 
 namespace kvr {
@@ -24,6 +25,7 @@ PartLayouts configurationPartLayouts()
     addTimerParts(layouts);
     addRadioDeviceParts(layouts);
     addPartitionParts(layouts);
+    addUserParts(layouts);
     layouts.add(2, peripheralsPart());
     layouts.add(51, networkPart());
     layouts.add(52, vocabularyPart());

@@ -22,7 +22,7 @@ QString NoBytesTraceLine();
 // The lines of the first `length` bytes of `frame` (length > 0): the direction's header (none
 // for another kind), one line per byte, then the byte count. The DATA of a login request is the
 // panel's password, so its bytes are shown as "*" in every column; so are those of a frame the
-// caller knows to carry another password (`hideData`).
+// caller knows to carry another password or codes (`hideData`).
 QStringList FrameTraceLines(const QByteArray& frame, int length, int kind, bool hideData = false);
 
 } // namespace kvr

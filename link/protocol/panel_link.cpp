@@ -31,10 +31,12 @@ bool isLoginRefusal(const QByteArray& reply)
            byteAt(reply, PanelFrameLayout::DataOffset) == RefusalByte;
 }
 
-// The network password travels in the write request of its block and in the reply to its read.
-bool carriesNetworkPassword(int part, int block)
+// The network password travels in the write request of its block and in the reply to its read;
+// the users', the installer's and the reset codes in those of every block of their part.
+bool carriesSecret(int part, int block)
 {
-    return part == PanelParts::Network && block == PanelParts::NetworkPasswordBlock;
+    return (part == PanelParts::Network && block == PanelParts::NetworkPasswordBlock) ||
+           part == PanelParts::UserCodes;
 }
 
 } // namespace
@@ -94,7 +96,7 @@ int PanelLink::exchange(int part, int block, const QByteArray& data, bool write)
         replyWait_();
     const QByteArray reply = port_->receive(ReplyCapacity, choice_.replyTimeoutMs());
     if (traceVisible())
-        traceReceived(reply, carriesNetworkPassword(part, block) && !write);
+        traceReceived(reply, carriesSecret(part, block) && !write);
     if (!isValidReply(reply))
         return ExchangeResult::NoValidReply;
 
@@ -108,7 +110,7 @@ int PanelLink::SendFrame(const QByteArray& data, std::uint16_t commandWord, std:
     const QByteArray frame = PanelFrame(data, commandWord, block, write);
     if (traceVisible())
         LogFrame(frame, static_cast<int>(frame.size()), FrameTraceKind::Sent,
-                 write && carriesNetworkPassword(commandWord, block));
+                 write && carriesSecret(commandWord, block));
 
     if (!port_) {
         // Sets the port up as the dialog's OK would; when that fails its text is the reason.

@@ -52,7 +52,7 @@ private:
                   bool write);
     int exchange(int part, int block, const QByteArray& data, bool write);
     bool traceVisible() const;
-    // `hideData`: the frame's DATA is a password and is shown as "*".
+    // `hideData`: the frame's DATA is a password or codes and is shown as "*".
     void LogFrame(const QByteArray& bytes, int length, int kind, bool hideData = false);
     void traceReceived(const QByteArray& reply, bool hideData);
     void takeReplyData(const QByteArray& reply);

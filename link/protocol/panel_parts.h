@@ -8,6 +8,7 @@ namespace kvr {
 namespace PanelParts {
 constexpr int Login = 0;
 constexpr int Status = 1;
+constexpr int UserCodes = 28;
 constexpr int EventLog = 50;
 constexpr int Network = 51;
 constexpr int NetworkPasswordBlock = 0;

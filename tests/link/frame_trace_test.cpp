@@ -3,6 +3,8 @@
 #include "protocol/exchange_result.h"
 #include "protocol/panel_frame.h"
 
+#include <QRegularExpression>
+
 using namespace kvr;
 using namespace kvr::test;
 
@@ -96,6 +98,34 @@ TEST_F(PanelLinkTest, TraceHidesTheNetworkPasswordBothWays)
     trace.lines.clear();
     ASSERT_EQ(link.Transact(Network, 1, password, true), ExchangeResult::Done);
     EXPECT_TRUE(trace.lines.filter("DATA:").first().contains("asci: s")) << "block 1 is the user";
+}
+
+// Every block of the users' codes carries codes, the last ones the installer's and the reset
+// code too: each goes out and comes back hidden; only the read request shows.
+TEST_F(PanelLinkTest, TraceHidesTheCodesOfEveryBlockBothWays)
+{
+    constexpr int UserCodes = 28;
+    constexpr int BlockSize = 36;
+    const QByteArray codes = QByteArray("690425------------------473618250837");
+    ASSERT_EQ(codes.size(), BlockSize);
+    panel.setBlockSize(UserCodes, BlockSize);
+    trace.visible = true;
+    for (const int block : {0, 5, 10}) {
+        SCOPED_TRACE(block);
+        trace.lines.clear();
+        ASSERT_EQ(link.Transact(UserCodes, block, codes, true), ExchangeResult::Done);
+        ASSERT_EQ(link.Transact(UserCodes, block, QByteArray(1, '\0'), false),
+                  ExchangeResult::Done);
+        ASSERT_EQ(link.RxData().left(BlockSize), codes) << "the panel kept them";
+        const QStringList data = trace.lines.filter("DATA:");
+        ASSERT_EQ(data.size(), BlockSize + 1 + 1 + BlockSize);
+        for (const int hidden : {0, BlockSize + 2})
+            for (int i = hidden; i < hidden + BlockSize; ++i)
+                EXPECT_TRUE(data[i].contains("Hex:  *       Dec:  *")) << i;
+        EXPECT_TRUE(data[BlockSize + 1].contains("Hex:  00")) << "the read request is no secret";
+        for (const QString& line : data)
+            EXPECT_FALSE(line.contains(QRegularExpression("asci: [0-9-]"))) << line.toStdString();
+    }
 }
 
 TEST_F(PanelLinkTest, SilenceIsTracedWithoutAComputedChecksum)

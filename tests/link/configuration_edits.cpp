@@ -59,6 +59,15 @@ void link(TDM& dm, At owner, const char* links, const char* members, std::initia
     }
 }
 
+// Takes the owner row's `row`-th link away.
+void unlink(TDM& dm, At owner, const char* links, int row)
+{
+    dm.table(QString::fromLatin1(owner.table)).setRecNo(owner.row);
+    Table& linkRows = dm.table(QString::fromLatin1(links));
+    linkRows.setRecNo(row);
+    linkRows.deleteRecord();
+}
+
 // A flag or a number never set counts as off or 0, as the panel takes it.
 QString asThePanelTakesIt(const Field& field)
 {
@@ -67,15 +76,6 @@ QString asThePanelTakesIt(const Field& field)
     if (field.type() == FieldType::Integer)
         return QString::number(field.asInteger());
     return field.asString();
-}
-
-// Takes the owner row's `row`-th link away.
-void unlink(TDM& dm, At owner, const char* links, int row)
-{
-    dm.table(QString::fromLatin1(owner.table)).setRecNo(owner.row);
-    Table& linkRows = dm.table(QString::fromLatin1(links));
-    linkRows.setRecNo(row);
-    linkRows.deleteRecord();
 }
 
 // Every value of the named fields in every row of the last table of `path`, under every row of
@@ -107,7 +107,7 @@ QStringList installation(TDM& dm, const QStringList& fields)
 {
     QStringList values;
     for (const QString& name : fields)
-        values << name + u'=' + dm.CDSet_Kelvaro.fieldByName(name).asString();
+        values << name + u'=' + asThePanelTakesIt(dm.CDSet_Kelvaro.fieldByName(name));
     return values;
 }
 

@@ -127,7 +127,7 @@ std::map<int, QByteArray> sentParts(const LinkRig& rig, const std::vector<int>& 
 // Runs a transfer to its end. On a busy machine the simulated panel's thread may now and then
 // answer later than the short time-out: a transfer that ends for that alone is run again, and a
 // fault of the program, which comes back every time, still fails.
-void runTransfer(LinkRig& rig, int section, int direction)
+void runAnswered(LinkRig& rig, int section, int direction)
 {
     constexpr int Attempts = 5;
     for (int attempt = 1; attempt <= Attempts; ++attempt) {
@@ -136,9 +136,14 @@ void runTransfer(LinkRig& rig, int section, int direction)
         const bool timedOut =
             rig.dialogs.boxes.size() == 1 && rig.dialogs.boxes.first().startsWith(TimedOut);
         if (!timedOut || attempt == Attempts)
-            break;
+            return;
         std::cerr << "note: section " << section << " timed out and runs again\n";
     }
+}
+
+void runTransfer(LinkRig& rig, int section, int direction)
+{
+    ASSERT_NO_FATAL_FAILURE(runAnswered(rig, section, direction));
     ASSERT_EQ(rig.dialogs.boxes, QStringList({Success}));
 }
 
@@ -286,3 +291,31 @@ TEST_P(WholeConfigurationEndToEnd, WrittenReadIntoANewInstallationAndWrittenAgai
 
 INSTANTIATE_TEST_SUITE_P(Models, WholeConfigurationEndToEnd, ::testing::ValuesIn(Models),
                          [](const auto& info) { return modelName(info.param); });
+
+// A Contact ID code of four digits read from the panel keeps the field and is told once the
+// read has ended, before its success.
+TEST(ContactIdPageEndToEnd, ACodeOfAThousandReadFromThePanelIsToldAtTheEnd)
+{
+    const Model& model = Models[0];
+    if (const auto part = uncodedPart(partsOf(10, panelTypeOf(model), 0)))
+        GTEST_SKIP() << "part " << *part << " is not coded yet";
+    const auto rig = makeRig(model);
+    Table& events = rig->dm.CDSet_ContactID_Eventi;
+    events.setRecNo(5);
+    const QString kept = events.fieldByName(u"_CodiceIDC").asString();
+    QByteArray codes(3 * 64, '\0');
+    codes[2 * 4] = char(0xE8); // 1000, low byte first
+    codes[2 * 4 + 1] = char(0x03);
+    rig->panel.setPartImage(35, codes);
+
+    ASSERT_NO_FATAL_FAILURE(runAnswered(*rig, 10, 0));
+    EXPECT_EQ(rig->dialogs.boxes,
+              QStringList({QStringLiteral("warning: Part 35 (Configuration: Events Code ContactID "
+                                          "part): CDSet_ContactID_Eventi, row 5, field "
+                                          "_CodiceIDC: the panel holds code 1000, longer than "
+                                          "three digits; the field keeps ") +
+                               kept,
+                           Success}));
+    events.setRecNo(5);
+    EXPECT_EQ(events.fieldByName(u"_CodiceIDC").asString(), kept);
+}

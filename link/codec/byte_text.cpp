@@ -20,4 +20,14 @@ QByteArray fixedSlot(const QString& text, int width)
     return slot;
 }
 
+void putNameInSlot(QByteArray& block, int place, const QString& name)
+{
+    block.replace(NameSlotBytes * place, NameSlotBytes, fixedSlot(name, NameSlotBytes));
+}
+
+QString nameInSlot(const QByteArray& gathered, int row)
+{
+    return textUpToZero(gathered, NameSlotBytes * (row - 1), NameSlotBytes);
+}
+
 } // namespace kvr

@@ -50,9 +50,6 @@ QString inputTextField(int position)
 
 // ---- names -------------------------------------------------------------------------------------
 
-constexpr int NameBytes = 16;
-constexpr int NamesPerBlock = 4;
-
 PartLayout names()
 {
     PartLayout layout;
@@ -60,15 +57,14 @@ PartLayout names()
     layout.gathered = true;
     layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
         Table& devices = devicesOf(context);
-        visitBlockRows(devices, blockNumber, NamesPerBlock, [&](int place) {
-            block.replace(NameBytes * place, NameBytes,
-                          fixedSlot(textOf(devices, u"_Nome"), NameBytes));
+        visitBlockRows(devices, blockNumber, NameSlotsPerBlock, [&](int place) {
+            putNameInSlot(block, place, textOf(devices, u"_Nome"));
         });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
         Table& devices = devicesOf(context);
         rewriteDevices(devices, [&](int row) {
-            setField(devices, u"_Nome", textUpToZero(bytes, NameBytes * (row - 1), NameBytes));
+            setField(devices, u"_Nome", nameInSlot(bytes, row));
         });
     };
     return layout;

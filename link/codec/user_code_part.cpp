@@ -75,16 +75,18 @@ void checkPanelCodes(CodecContext& context)
     checkedPanelCode(installation, u"_PswReset", length);
 }
 
-// The code's characters from `offset`; with short codes the fifth and sixth go out as zero
-// bytes. Positions past the code's end keep the block's "-".
+// The code's characters from `offset`; other positions keep the block's "-". With short codes
+// the fifth and sixth bytes of a code are zero bytes whatever its length: a four-digit code
+// followed by "-" would read back from the panel as no code at all.
 void writeUserCode(QByteArray& block, int offset, const QString& code, bool shortCode)
 {
     const int length = std::min<int>(static_cast<int>(code.size()), LongCodeDigits);
-    for (int i = 0; i < length; ++i)
-        writeByte(block, offset + i,
-                  shortCode && i >= ShortCodeDigits
-                      ? 0
-                      : static_cast<std::uint8_t>(code.at(i).toLatin1()));
+    for (int i = 0; i < LongCodeDigits; ++i) {
+        if (shortCode && i >= ShortCodeDigits && !code.isEmpty())
+            writeByte(block, offset + i, 0);
+        else if (i < length)
+            writeByte(block, offset + i, static_cast<std::uint8_t>(code.at(i).toLatin1()));
+    }
 }
 
 // A panel code of four digits is followed by two zero bytes.

@@ -26,9 +26,6 @@ Table& userTableOf(CodecContext& context)
 
 // ---- names -------------------------------------------------------------------------------------
 
-constexpr int NameBytes = 16;
-constexpr int NamesPerBlock = 4;
-
 // The blocks that carry names: the smaller panels keep 32 users, the largest 64, any other
 // model none.
 int blocksWithNames(int panelType)
@@ -47,19 +44,14 @@ PartLayout userNames()
         if (blockNumber >= blocksWithNames(context.tables.GetPanelType()))
             return;
         Table& users = userTableOf(context);
-        for (int slot = 0; slot < NamesPerBlock; ++slot) {
-            const int user = NamesPerBlock * blockNumber + slot + 1;
-            if (user > users.recordCount())
-                break;
-            moveToRow(users, user);
-            block.replace(NameBytes * slot, NameBytes,
-                          fixedSlot(textOf(users, u"_Nome"), NameBytes));
-        }
+        visitBlockRows(users, blockNumber, NameSlotsPerBlock, [&](int place) {
+            putNameInSlot(block, place, textOf(users, u"_Nome"));
+        });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
         Table& users = userTableOf(context);
         rewriteRows(users, [&](int row) {
-            setField(users, u"_Nome", textUpToZero(bytes, NameBytes * (row - 1), NameBytes));
+            setField(users, u"_Nome", nameInSlot(bytes, row));
         });
     };
     return layout;

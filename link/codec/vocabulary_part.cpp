@@ -13,8 +13,6 @@ namespace kvr {
 namespace {
 
 constexpr const char16_t* Vocabulary = u"CDSet_Messaggi";
-constexpr int SlotSize = 16;
-constexpr int SlotsPerBlock = 4;
 
 // The panel keeps as many words as the vocabulary has; the block's last slot stays empty.
 int panelWords()
@@ -25,12 +23,12 @@ int panelWords()
 void encodeVocabulary(CodecContext& context, QByteArray& bytes, int block)
 {
     Table& words = context.tables.table(Vocabulary);
-    for (int slot = 0; slot < SlotsPerBlock; ++slot) {
-        const int row = SlotsPerBlock * block + slot + 1;
+    for (int slot = 0; slot < NameSlotsPerBlock; ++slot) {
+        const int row = NameSlotsPerBlock * block + slot + 1;
         if (row > panelWords() || row > words.recordCount())
             continue;
         moveToRow(words, row);
-        bytes.replace(SlotSize * slot, SlotSize, fixedSlot(textOf(words, u"_Messaggio"), SlotSize));
+        putNameInSlot(bytes, slot, textOf(words, u"_Messaggio"));
     }
 }
 
@@ -44,7 +42,7 @@ void decodeVocabulary(CodecContext& context, const QByteArray& bytes, int)
         // The word's number first: the vocabulary rule copies the word to the messages that
         // refer to that number.
         setField(words, u"_ID", row - 1);
-        setField(words, u"_Messaggio", textUpToZero(bytes, SlotSize * (row - 1), SlotSize));
+        setField(words, u"_Messaggio", nameInSlot(bytes, row));
     });
 }
 

@@ -91,7 +91,7 @@ TEST_F(UserCodePartTest, ANewInstallationSendsTheMasterCodeAndThePanelCodes)
     EXPECT_EQ(image(), gorm);
 }
 
-TEST_F(UserCodePartTest, WithFourDigitCodesTheFifthAndSixthCharactersAreZeroBytes)
+TEST_F(UserCodePartTest, WithFourDigitCodesTheFifthAndSixthBytesOfACodeAreZeroBytes)
 {
     useShortCodes();
     setRow(3, "_Codice", QString());
@@ -101,11 +101,16 @@ TEST_F(UserCodePartTest, WithFourDigitCodesTheFifthAndSixthCharactersAreZeroByte
     const QByteArray sent = image();
     const QByteArray zeros(2, '\0');
     EXPECT_EQ(sent.left(CodeBlockSize), QByteArray("6904") + zeros + "----" + zeros + "------" +
-                                            "12----" + "5555--" + "----" + zeros);
+                                            "12--" + zeros + "5555" + zeros + "----" + zeros);
     EXPECT_EQ(sent.mid(5 * CodeBlockSize, CodeBlockSize), QByteArray("----") + zeros + "9876" +
                                                               zeros + QByteArray(12, '-') + "7061" +
                                                               zeros + "1234" + zeros);
     expectRowsRestored();
+
+    // A code typed with four digits comes back from the panel as those digits, not as no code.
+    dm.AddDataSet(Tarn);
+    readImage(sent);
+    EXPECT_EQ(rowValue(5, "_Codice").toString(), QStringLiteral("5555  "));
 }
 
 // Another code than the catalogue's would lock the installer out with a code nobody was told:

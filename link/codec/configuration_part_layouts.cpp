@@ -2,6 +2,7 @@
 
 #include "contact_id_parts.h"
 #include "input_parts.h"
+#include "link_mask_parts.h"
 #include "network_part.h"
 #include "output_parts.h"
 #include "parameter_parts.h"
@@ -20,6 +21,7 @@ PartLayouts configurationPartLayouts()
     PartLayouts layouts;
     addInputParts(layouts);
     addOutputParts(layouts);
+    addLinkMaskParts(layouts);
     addContactIdParts(layouts);
     addParameterParts(layouts);
     addTimerParts(layouts);

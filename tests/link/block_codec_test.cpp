@@ -28,6 +28,7 @@ TEST_F(CodecTest, PartsOutsideTheRangeDoNothing)
 
 TEST_F(CodecTest, APartWithoutALayoutFailsWithoutAnExchange)
 {
+    useLayouts(PartLayouts());
     try {
         codec->TransferPart(18, 0, 0);
         FAIL() << "part 18 has no layout";

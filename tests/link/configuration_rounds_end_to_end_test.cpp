@@ -15,7 +15,6 @@
 
 #include <iostream>
 #include <map>
-#include <optional>
 #include <set>
 
 using namespace kvr;
@@ -80,17 +79,6 @@ std::vector<int> partsOf(int section, int panelType, int direction)
             !PartSkipped(step, panelType, direction))
             parts.push_back(step);
     return parts;
-}
-
-// The first part of `parts` the codec has no layout for; the parts are coded a few at a time,
-// and a round can only be made once all of its parts are.
-std::optional<int> uncodedPart(const std::vector<int>& parts)
-{
-    const PartLayouts layouts = configurationPartLayouts();
-    for (const int part : parts)
-        if (part != PanelParts::EventLog && !layouts.find(part))
-            return part;
-    return std::nullopt;
 }
 
 bool contains(const std::vector<int>& parts, int part)
@@ -263,8 +251,6 @@ class PageEndToEnd : public ::testing::TestWithParam<PageRound>
 TEST_P(PageEndToEnd, WrittenReadIntoANewInstallationAndWrittenAgainSendsTheSameBlocks)
 {
     const PageRound& round = GetParam();
-    if (const auto part = uncodedPart(partsOf(round.section, panelTypeOf(round.model), 0)))
-        GTEST_SKIP() << "part " << *part << " is not coded yet";
     expectRound(round.model, round.section, round.section, ReadOnlyParts);
 }
 
@@ -280,8 +266,6 @@ class WholeConfigurationEndToEnd : public ::testing::TestWithParam<Model>
 // "Invia tutto", "Ricevi tutto" into a new installation, "Invia tutto" again.
 TEST_P(WholeConfigurationEndToEnd, WrittenReadIntoANewInstallationAndWrittenAgainSendsTheSameBlocks)
 {
-    if (const auto part = uncodedPart(partsOf(SectionReadAll, panelTypeOf(GetParam()), 0)))
-        GTEST_SKIP() << "part " << *part << " is not coded yet";
     // Part 5 is not among them: a new installation's users carry their row numbers, so the user
     // linked to an input comes back as it went.
     std::set<int> asymmetric = ReadOnlyParts;
@@ -297,8 +281,6 @@ INSTANTIATE_TEST_SUITE_P(Models, WholeConfigurationEndToEnd, ::testing::ValuesIn
 TEST(ContactIdPageEndToEnd, ACodeOfAThousandReadFromThePanelIsToldAtTheEnd)
 {
     const Model& model = Models[0];
-    if (const auto part = uncodedPart(partsOf(10, panelTypeOf(model), 0)))
-        GTEST_SKIP() << "part " << *part << " is not coded yet";
     const auto rig = makeRig(model);
     Table& events = rig->dm.CDSet_ContactID_Eventi;
     events.setRecNo(5);

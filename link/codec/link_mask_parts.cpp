@@ -65,20 +65,6 @@ int ownerCount(const LinkMaskPart& part, CodecContext& context)
     return MasksPerBlock * PartBlockCounts(part.part, context.tables.GetPanelType());
 }
 
-// The slot of the current owner by its number; an owner the part has no slot for is refused,
-// since reading it would take another owner's mask and writing it would send nothing.
-int slotByNumber(const LinkMaskPart& part, Table& owners, int slotCount)
-{
-    const int id = integerOf(owners, u"_ID");
-    if (id < 1 || id > slotCount)
-        throw FieldError(owners, u"_ID",
-                         QStringLiteral("%1 %2 has no slot (%1s are 1 to %3)")
-                             .arg(part.ownerKind)
-                             .arg(id)
-                             .arg(slotCount));
-    return id - 1;
-}
-
 BitGroup maskAt(int slot)
 {
     return {MaskBytes * slot, MaskBytes};
@@ -146,7 +132,7 @@ void encodeMasks(const LinkMaskPart& part, CodecContext& context, QByteArray& bl
     }
     const int slotCount = ownerCount(part, context);
     visitRows(owners, [&](int) {
-        const int slot = slotByNumber(part, owners, slotCount);
+        const int slot = idSlot(owners, slotCount, part.ownerKind);
         if (slot / MasksPerBlock == blockNumber)
             writeOwner(slot);
     });
@@ -161,7 +147,7 @@ void decodeMasks(const LinkMaskPart& part, CodecContext& context, const QByteArr
     Table& members = context.tables.table(part.members);
     const int slotCount = ownerCount(part, context);
     std::vector<int> ownerSlots;
-    visitRows(owners, [&](int) { ownerSlots.push_back(slotByNumber(part, owners, slotCount)); });
+    visitRows(owners, [&](int) { ownerSlots.push_back(idSlot(owners, slotCount, part.ownerKind)); });
     visitRows(owners, [&](int) { deleteAllRows(links); });
     visitRows(owners, [&](int row) {
         readMask(part, links, members, bytes, ownerSlots.at(static_cast<std::size_t>(row - 1)));
@@ -173,7 +159,7 @@ void checkOwners(const LinkMaskPart& part, CodecContext& context)
 {
     Table& owners = context.tables.table(part.owners);
     const int slotCount = ownerCount(part, context);
-    visitRows(owners, [&](int) { slotByNumber(part, owners, slotCount); });
+    visitRows(owners, [&](int) { idSlot(owners, slotCount, part.ownerKind); });
     if (part.placement == OwnerSlots::InRangeOrder)
         for (int block = 0; block * MasksPerBlock < slotCount; ++block)
             visitOwnersInRange(part, owners, block, [](int) {});

@@ -160,12 +160,7 @@ PartLayout messageWords()
 
 int outputSlot(Table& outputs)
 {
-    const int id = integerOf(outputs, u"_ID");
-    if (id < 1 || id > OutputSlots)
-        throw FieldError(
-            outputs, u"_ID",
-            QStringLiteral("output %1 has no slot (outputs are 1 to %2)").arg(id).arg(OutputSlots));
-    return id - 1;
+    return idSlot(outputs, OutputSlots, u"output");
 }
 
 void addOutputParts(PartLayouts& layouts)

@@ -34,7 +34,7 @@ PartLayout exitTimes()
     layout.encode = [](CodecContext& context, QByteArray& block, int) {
         Table& partials = context.tables.table(PartialTable);
         visitRows(partials, [&](int) {
-            writeByte(block, idSlot(partials, PartialSlots),
+            writeByte(block, idSlot(partials, PartialSlots, u"partial"),
                       static_cast<std::uint8_t>(integerOf(partials, u"_TempoUscita")));
         });
     };
@@ -51,7 +51,8 @@ PartLayout exitTimes()
 
 // Only the first message word travels: written by row number, read by `_ID`. The vocabulary is
 // left where the read leaves it, or put back, as `vocabularyAfter` says.
-PartLayout firstMessageWords(QStringView owners, int slotCount, RowAfterPart vocabularyAfter)
+PartLayout firstMessageWords(QStringView owners, QStringView kind, int slotCount,
+                             RowAfterPart vocabularyAfter)
 {
     PartLayout layout;
     layout.tables = {{owners}, {WordTable, vocabularyAfter}};
@@ -61,11 +62,11 @@ PartLayout firstMessageWords(QStringView owners, int slotCount, RowAfterPart voc
         visitRows(rows,
                   [&](int row) { writeMessageWord(rows, block, WordRecordBytes * (row - 1), 1); });
     };
-    layout.decode = [owners, slotCount](CodecContext& context, const QByteArray& block, int) {
+    layout.decode = [owners, kind, slotCount](CodecContext& context, const QByteArray& block, int) {
         Table& rows = context.tables.table(owners);
         Table& vocabulary = context.tables.table(WordTable);
         rewriteRows(rows, [&](int) {
-            readMessageWord(rows, vocabulary, block, WordRecordBytes * idSlot(rows, slotCount), 1);
+            readMessageWord(rows, vocabulary, block, WordRecordBytes * idSlot(rows, slotCount, kind), 1);
         });
     };
     return layout;
@@ -156,7 +157,7 @@ PartLayout groupPartials()
         Table& groups = context.tables.table(GroupTable);
         Table& nested = context.tables.table(GroupPartialTable);
         visitRows(groups,
-                  [&](int) { writeByte(block, idSlot(groups, GroupSlots), partialsByte(nested)); });
+                  [&](int) { writeByte(block, idSlot(groups, GroupSlots, u"group"), partialsByte(nested)); });
     };
     layout.decode = [](CodecContext& context, const QByteArray& block, int) {
         readGroupPartials(context, block);
@@ -169,9 +170,9 @@ PartLayout groupPartials()
 void addPartitionParts(PartLayouts& layouts)
 {
     layouts.add(20, exitTimes());
-    layouts.add(21, firstMessageWords(PartialTable, PartialSlots, RowAfterPart::Stay));
+    layouts.add(21, firstMessageWords(PartialTable, u"partial", PartialSlots, RowAfterPart::Stay));
     layouts.add(22, groupPartials());
-    layouts.add(23, firstMessageWords(GroupTable, GroupSlots, RowAfterPart::Restore));
+    layouts.add(23, firstMessageWords(GroupTable, u"group", GroupSlots, RowAfterPart::Restore));
 }
 
 } // namespace kvr

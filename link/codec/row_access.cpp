@@ -35,13 +35,15 @@ void setField(Table& table, QStringView fieldName, const QVariant& value)
     codeField(table, fieldName, [&](Field& field) { field.setValue(value); });
 }
 
-int idSlot(Table& table, int slotCount)
+int idSlot(Table& table, int slotCount, QStringView kind)
 {
     const int id = integerOf(table, u"_ID");
     if (id < 1 || id > slotCount)
-        throw FieldError(
-            table, u"_ID",
-            QStringLiteral("%1 has no slot (the slotCount are 1 to %2)").arg(id).arg(slotCount));
+        throw FieldError(table, u"_ID",
+                         QStringLiteral("%1 %2 has no slot (%1s are 1 to %3)")
+                             .arg(kind)
+                             .arg(id)
+                             .arg(slotCount));
     return id - 1;
 }
 

@@ -46,8 +46,9 @@ bool flagOf(Table& table, QStringView fieldName);
 void setField(Table& table, QStringView fieldName, const QVariant& value);
 
 // The slot (from 0) of the current row in a block of `slotCount` slots placed by `_ID`: `_ID`
-// n has slot n - 1. An `_ID` without a slot raises a FieldError naming `_ID`.
-int idSlot(Table& table, int slotCount);
+// n has slot n - 1. An `_ID` without a slot raises a FieldError naming `_ID` and what the row
+// is (`kind`, e.g. "output").
+int idSlot(Table& table, int slotCount, QStringView kind);
 
 // Makes row `row` (from 1, in the table's order) current. A row the table does not have raises
 // CodecError naming it, where Table::setRecNo would quietly take the last row.

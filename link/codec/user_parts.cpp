@@ -72,13 +72,13 @@ PartLayout flagsPerUser(const QString& prefix, int flags)
             std::uint8_t bits = 0;
             for (int flag = 1; flag <= flags; ++flag)
                 bits = withBit(bits, flag - 1, flagOf(users, numberedText(prefix, flag)));
-            writeByte(block, idSlot(users, UserSlots), bits);
+            writeByte(block, idSlot(users, UserSlots, u"user"), bits);
         });
     };
     layout.decode = [prefix, flags](CodecContext& context, const QByteArray& block, int) {
         Table& users = userTableOf(context);
         rewriteRows(users, [&](int) {
-            const std::uint8_t bits = readByte(block, idSlot(users, UserSlots));
+            const std::uint8_t bits = readByte(block, idSlot(users, UserSlots, u"user"));
             for (int flag = 1; flag <= flags; ++flag)
                 setField(users, numberedText(prefix, flag), bitOf(bits, flag - 1));
         });
@@ -109,7 +109,7 @@ PartLayout privileges()
         Table& users = userTableOf(context);
         rewriteRows(users, [&](int) {
             readLetter(users, u"_TipolUtenti", userPrivileges(),
-                       readByte(block, idSlot(users, UserSlots)));
+                       readByte(block, idSlot(users, UserSlots, u"user")));
         });
     };
     return layout;

@@ -76,11 +76,13 @@ struct WordPart
 {
     int part;
     const char* table;
+    const char* kind;
     int slotCount;
     bool vocabularyStays; // on the word read last; otherwise back where it was
 };
 
-const WordPart WordParts[] = {{21, "CDSet_Parziali", 8, true}, {23, "CDSet_Group", 4, false}};
+const WordPart WordParts[] = {{21, "CDSet_Parziali", "partial", 8, true},
+                             {23, "CDSet_Group", "group", 4, false}};
 
 TEST_F(PartitionPartsTest, OnlyTheFirstMessageWordTravelsInARecordOfEightBytes)
 {
@@ -135,9 +137,10 @@ TEST_F(PartitionPartsTest, AReadMessageWordGoesToTheRowOfItsNumber)
             ADD_FAILURE() << "a number without a record was read";
         } catch (const CodecError& error) {
             EXPECT_TRUE(error.message().contains(
-                QStringLiteral("%1, row %2, field _ID: %3 has no slot (the slotCount are 1 to %4)")
+                QStringLiteral("%1, row %2, field _ID: %3 %4 has no slot (%3s are 1 to %5)")
                     .arg(QString::fromLatin1(c.table))
                     .arg(rows.recordCount())
+                    .arg(QString::fromLatin1(c.kind))
                     .arg(c.slotCount + 1)
                     .arg(c.slotCount)))
                 << error.message().toStdString();

@@ -1,5 +1,6 @@
 #include "contact_id_parts.h"
 
+#include "field_bytes.h"
 #include "part_layout.h"
 #include "phone_numbers_part.h"
 #include "row_access.h"
@@ -54,17 +55,12 @@ void rewriteReceivers(Table& receivers, const std::function<void(int receiver)>&
 constexpr int AccountSlotBytes = 5; // four characters and a zero byte
 constexpr int AccountCharacters = 4;
 
-struct ParameterByte
-{
-    const char16_t* field;
-    int offset;
-};
-constexpr std::array<ParameterByte, 3> CallParameters{{
-    {u"_IDC_NumTentativi", 40},
-    {u"_IDC_Attesa_Risposta", 41},
-    {u"_IDC_AmpImpulso", 42},
+constexpr std::array<FieldByte, 4> ReceiverCallBytes{{
+    {40, u"_IDC_NumTentativi", FieldByte::Number},
+    {41, u"_IDC_Attesa_Risposta", FieldByte::Number},
+    {42, u"_IDC_AmpImpulso", FieldByte::Number},
+    {43, u"_IDC_RipristinoZone", FieldByte::Flag},
 }};
-constexpr ParameterByte ZoneRestore{u"_IDC_RipristinoZone", 43};
 
 // The characters a receiver's account code keeps when read: the digits, the seven signs after
 // them, "A" to "F", and "+".
@@ -99,11 +95,7 @@ PartLayout accountCodes()
                                         .toLatin1();
             block.replace(AccountSlotBytes * (receiver - 1), AccountCharacters, code);
         });
-        Table& parameters = parametersOf(context);
-        for (const ParameterByte& parameter : CallParameters)
-            writeByte(block, parameter.offset,
-                      static_cast<std::uint8_t>(integerOf(parameters, parameter.field)));
-        writeByte(block, ZoneRestore.offset, flagOf(parameters, ZoneRestore.field) ? 1 : 0);
+        writeFieldBytes(parametersOf(context), block, ReceiverCallBytes);
     };
     layout.decode = [](CodecContext& context, const QByteArray& block, int) {
         Table& receivers = context.tables.table(ReceiverTable);
@@ -113,9 +105,7 @@ PartLayout accountCodes()
         });
         Table& parameters = parametersOf(context);
         parameters.edit();
-        for (const ParameterByte& parameter : CallParameters)
-            setField(parameters, parameter.field, readByte(block, parameter.offset));
-        setField(parameters, ZoneRestore.field, readByte(block, ZoneRestore.offset) != 0);
+        readFieldBytes(parameters, block, ReceiverCallBytes);
         parameters.post();
     };
     return layout;
@@ -253,7 +243,8 @@ constexpr std::array<FourTwoCodes, 6> FourTwoBlocks{{
 // whether restores are reported late.
 constexpr int SystemEventBlock = 5;
 constexpr BitGroup FourTwoReceivers{15, 1};
-constexpr ParameterByte DelayedRestore{u"_IDC_RitardoRipristino", 16};
+constexpr QStringView DelayedRestoreField = u"_IDC_RitardoRipristino";
+constexpr int DelayedRestoreOffset = 16;
 
 std::uint8_t fourTwoCode(Table& table, QStringView field)
 {
@@ -282,7 +273,7 @@ void encodeFourTwo(CodecContext& context, QByteArray& block, int blockNumber)
     visitReceivers(receivers, [&](int receiver) {
         writeBit(block, FourTwoReceivers, receiver, flagOf(receivers, u"_FPT_Enable"));
     });
-    writeByte(block, DelayedRestore.offset, flagOf(parametersOf(context), DelayedRestore.field));
+    writeByte(block, DelayedRestoreOffset, flagOf(parametersOf(context), DelayedRestoreField));
 }
 
 void decodeFourTwo(CodecContext& context, const QByteArray& block, int blockNumber)
@@ -301,7 +292,7 @@ void decodeFourTwo(CodecContext& context, const QByteArray& block, int blockNumb
     });
     Table& parameters = parametersOf(context);
     parameters.edit();
-    setField(parameters, DelayedRestore.field, bitOf(readByte(block, DelayedRestore.offset), 0));
+    setField(parameters, DelayedRestoreField, bitOf(readByte(block, DelayedRestoreOffset), 0));
     parameters.post();
 }
 

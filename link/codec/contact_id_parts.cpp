@@ -9,7 +9,6 @@
 
 #include "datamodule/configuration_tables.h"
 #include "dataset/table.h"
-#include "texts/numbered_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -186,10 +185,7 @@ PartLayout eventCodes()
 constexpr int EventsPerBlock = 64;
 constexpr int ReceiverBlocks = 2;
 
-QString receiverField(int receiver)
-{
-    return numberedText(QStringLiteral("_Tel"), receiver);
-}
+const QString ReceiverFlags = QStringLiteral("_Tel");
 
 PartLayout eventReceivers()
 {
@@ -201,10 +197,7 @@ PartLayout eventReceivers()
         const IdRange range(events, EventsPerBlock * blockNumber + 1,
                             EventsPerBlock * (blockNumber + 1));
         visitRows(events, [&](int row) {
-            std::uint8_t bits = 0;
-            for (int receiver = 1; receiver <= Receivers; ++receiver)
-                bits = withBit(bits, receiver - 1, flagOf(events, receiverField(receiver)));
-            writeByte(block, row - 1, bits);
+            writeByte(block, row - 1, numberedFlagBits(events, ReceiverFlags, Receivers));
         });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
@@ -213,9 +206,7 @@ PartLayout eventReceivers()
             const int id = integerOf(events, u"_ID");
             if (id < 1 || id > EventsPerBlock * ReceiverBlocks)
                 return;
-            const std::uint8_t bits = readByte(bytes, id - 1);
-            for (int receiver = 1; receiver <= Receivers; ++receiver)
-                setField(events, receiverField(receiver), bitOf(bits, receiver - 1));
+            setNumberedFlags(events, ReceiverFlags, Receivers, readByte(bytes, id - 1));
         });
     };
     return layout;

@@ -80,14 +80,7 @@ PartLayout inputTypes()
 
 constexpr int Partials = 8;
 
-std::uint8_t partialBits(Table& inputs)
-{
-    std::uint8_t bits = 0;
-    for (int partial = 1; partial <= Partials; ++partial)
-        bits = withBit(bits, partial - 1,
-                       flagOf(inputs, numberedText(QStringLiteral("_Pz"), partial)));
-    return bits;
-}
+const QString PartialFlags = QStringLiteral("_Pz");
 
 std::uint8_t linkedUserByte(Table& inputs)
 {
@@ -130,7 +123,8 @@ PartLayout inputPartials()
         // Block 0 holds the partials, block 1 the linked users; user 0 is none.
         visitRows(inputs, [&](int row) {
             writeByte(block, row - 1,
-                      blockNumber == 0 ? partialBits(inputs) : linkedUserByte(inputs));
+                      blockNumber == 0 ? numberedFlagBits(inputs, PartialFlags, Partials)
+                                       : linkedUserByte(inputs));
         });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
@@ -140,10 +134,7 @@ PartLayout inputPartials()
         const QByteArray linkedUsers = bytes.mid(64);
         checkLinkedUsers(inputs, users, linkedUsers);
         rewriteRows(inputs, [&](int row) {
-            const std::uint8_t bits = readByte(partials, row - 1);
-            for (int partial = 1; partial <= Partials; ++partial)
-                setField(inputs, numberedText(QStringLiteral("_Pz"), partial),
-                         bitOf(bits, partial - 1));
+            setNumberedFlags(inputs, PartialFlags, Partials, readByte(partials, row - 1));
             linkUser(inputs, users, readByte(linkedUsers, row - 1));
         });
     };

@@ -8,7 +8,6 @@
 #include "wire_format.h"
 
 #include "datamodule/configuration_tables.h"
-#include "texts/numbered_texts.h"
 
 namespace kvr {
 
@@ -105,25 +104,17 @@ PartLayout durationAndLetter(QStringView durationField, QStringView letterField,
 
 constexpr int PhonesPerOutput = 8;
 
-QString phoneField(int phone)
-{
-    return numberedText(QStringLiteral("_AssociaTel"), phone);
-}
+const QString PhoneFlags = QStringLiteral("_AssociaTel");
 
 PartLayout linkedPhones()
 {
     return slotPerOutput(
         OutputSlots, 0, {},
         [](Table& outputs, QByteArray& block, int slot) {
-            std::uint8_t bits = 0;
-            for (int phone = 1; phone <= PhonesPerOutput; ++phone)
-                bits = withBit(bits, phone - 1, flagOf(outputs, phoneField(phone)));
-            writeByte(block, slot, bits);
+            writeByte(block, slot, numberedFlagBits(outputs, PhoneFlags, PhonesPerOutput));
         },
         [](Table& outputs, const QByteArray& block, int slot) {
-            const std::uint8_t bits = readByte(block, slot);
-            for (int phone = 1; phone <= PhonesPerOutput; ++phone)
-                setField(outputs, phoneField(phone), bitOf(bits, phone - 1));
+            setNumberedFlags(outputs, PhoneFlags, PhonesPerOutput, readByte(block, slot));
         });
 }
 

@@ -1,5 +1,9 @@
 #include "row_access.h"
 
+#include "wire_format.h"
+
+#include "texts/numbered_texts.h"
+
 namespace kvr {
 
 QString fieldMessage(const Table& table, QStringView fieldName, const QString& reason)
@@ -39,12 +43,24 @@ int idSlot(Table& table, int slotCount, QStringView kind)
 {
     const int id = integerOf(table, u"_ID");
     if (id < 1 || id > slotCount)
-        throw FieldError(table, u"_ID",
-                         QStringLiteral("%1 %2 has no slot (%1s are 1 to %3)")
-                             .arg(kind)
-                             .arg(id)
-                             .arg(slotCount));
+        throw FieldError(
+            table, u"_ID",
+            QStringLiteral("%1 %2 has no slot (%1s are 1 to %3)").arg(kind).arg(id).arg(slotCount));
     return id - 1;
+}
+
+std::uint8_t numberedFlagBits(Table& table, const QString& prefix, int count)
+{
+    std::uint8_t bits = 0;
+    for (int flag = 1; flag <= count; ++flag)
+        bits = withBit(bits, flag - 1, flagOf(table, numberedText(prefix, flag)));
+    return bits;
+}
+
+void setNumberedFlags(Table& table, const QString& prefix, int count, std::uint8_t bits)
+{
+    for (int flag = 1; flag <= count; ++flag)
+        setField(table, numberedText(prefix, flag), bitOf(bits, flag - 1));
 }
 
 void moveToRow(Table& table, int row)

@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <QVariant>
 
+#include <cstdint>
 #include <exception>
 
 namespace kvr {
@@ -44,6 +45,11 @@ bool flagOf(Table& table, QStringView fieldName);
 // Assigns through the field, as a user's edit does, so the field's data rules run, also when
 // the value does not change. The row must be in edit or insert state.
 void setField(Table& table, QStringView fieldName, const QVariant& value);
+
+// The flags `prefix`1 to `prefix``count` of the current row (e.g. "_Pz1" to "_Pz8") as bits 0
+// to count - 1 of one byte, and back; setting leaves the flags past `count` alone.
+std::uint8_t numberedFlagBits(Table& table, const QString& prefix, int count);
+void setNumberedFlags(Table& table, const QString& prefix, int count, std::uint8_t bits);
 
 // The slot (from 0) of the current row in a block of `slotCount` slots placed by `_ID`: `_ID`
 // n has slot n - 1. An `_ID` without a slot raises a FieldError naming `_ID` and what the row

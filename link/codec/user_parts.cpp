@@ -9,7 +9,6 @@
 #include "wire_format.h"
 
 #include "datamodule/configuration_tables.h"
-#include "texts/numbered_texts.h"
 
 namespace kvr {
 
@@ -44,15 +43,12 @@ PartLayout userNames()
         if (blockNumber >= blocksWithNames(context.tables.GetPanelType()))
             return;
         Table& users = userTableOf(context);
-        visitBlockRows(users, blockNumber, NameSlotsPerBlock, [&](int place) {
-            putNameInSlot(block, place, textOf(users, u"_Nome"));
-        });
+        visitBlockRows(users, blockNumber, NameSlotsPerBlock,
+                       [&](int place) { putNameInSlot(block, place, textOf(users, u"_Nome")); });
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
         Table& users = userTableOf(context);
-        rewriteRows(users, [&](int row) {
-            setField(users, u"_Nome", nameInSlot(bytes, row));
-        });
+        rewriteRows(users, [&](int row) { setField(users, u"_Nome", nameInSlot(bytes, row)); });
     };
     return layout;
 }
@@ -69,18 +65,15 @@ PartLayout flagsPerUser(const QString& prefix, int flags)
     layout.encode = [prefix, flags](CodecContext& context, QByteArray& block, int) {
         Table& users = userTableOf(context);
         visitRows(users, [&](int) {
-            std::uint8_t bits = 0;
-            for (int flag = 1; flag <= flags; ++flag)
-                bits = withBit(bits, flag - 1, flagOf(users, numberedText(prefix, flag)));
-            writeByte(block, idSlot(users, UserSlots, u"user"), bits);
+            writeByte(block, idSlot(users, UserSlots, u"user"),
+                      numberedFlagBits(users, prefix, flags));
         });
     };
     layout.decode = [prefix, flags](CodecContext& context, const QByteArray& block, int) {
         Table& users = userTableOf(context);
         rewriteRows(users, [&](int) {
-            const std::uint8_t bits = readByte(block, idSlot(users, UserSlots, u"user"));
-            for (int flag = 1; flag <= flags; ++flag)
-                setField(users, numberedText(prefix, flag), bitOf(bits, flag - 1));
+            setNumberedFlags(users, prefix, flags,
+                             readByte(block, idSlot(users, UserSlots, u"user")));
         });
     };
     return layout;

@@ -91,6 +91,7 @@ TForm6::TForm6(const LinkState& link, MainWindowCommands commands, MainWindowDia
     connect(&Timer2_, &QTimer::timeout, this, &TForm6::Timer2Timer);
     Timer1_.start(LinkIconInterval);
     Timer2_.start(ClockInterval);
+    components_.gather(*this);
 }
 
 TForm6::~TForm6() = default;
@@ -162,8 +163,9 @@ void TForm6::setEventLogSource(DataSource& source)
 
 void TForm6::showPages(TDM& dm)
 {
-    bindPageGrids(*this, dm, [this](const QString& text) { dialogs_.showError(text); });
-    addPageControls(*this, dm);
+    bindPageGrids(components_, dm, [this](const QString& text) { dialogs_.showError(text); });
+    addPageControls(components_, dm);
+    components_.gather(*this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

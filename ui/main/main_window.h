@@ -4,6 +4,7 @@
 #include "engine/link_window.h"
 #include "link_icon_animation.h"
 #include "main_window_commands.h"
+#include "shell/window_components.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -57,6 +58,8 @@ public:
     QWidget* page(int index) const; // the tab sheet at `index` of PageControl
     QMenu* popupMenu2() const { return PopupMenu2_; }
     QMenu* popupMenu3() const { return PopupMenu3_; }
+    // Every named component of the window, found by its name.
+    const WindowComponents& components() const { return components_; }
 
     // The event log shown by DBGrid1.
     void setEventLogSource(DataSource& source);
@@ -124,6 +127,7 @@ private:
     void PopupMenu1Popup();
     Field* selectedEventField() const; // of the event-log grid's selected cell; none without
 
+    WindowComponents components_;
     const LinkState& link_;
     MainWindowCommands commands_;
     MainWindowDialogs& dialogs_;

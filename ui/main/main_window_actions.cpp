@@ -221,9 +221,9 @@ void TForm6::buildToolBars()
         }
     }
 
-    auto* ActionToolBar11 = findChild<QToolBar*>(QStringLiteral("ActionToolBar11"));
+    auto& ActionToolBar11 = components_.get<QToolBar>(u"ActionToolBar11");
     for (const int number : EventLogToolBar)
-        ActionToolBar11->addAction(actions_[number]);
+        ActionToolBar11.addAction(actions_[number]);
 }
 
 } // namespace kvr

@@ -141,7 +141,8 @@ void TForm6::buildPages()
     buildClockControls();
     buildTestPage();
     buildEventsPage();
-    buildPageLayouts(*this);
+    components_.gather(*this);
+    buildPageLayouts(components_);
     watchGrids();
 }
 
@@ -156,7 +157,8 @@ void TForm6::buildSubPages()
         highlightActiveTab(*pages);
     }
     // The 4+2 codes are not offered by any panel model yet.
-    findChild<QTabWidget*>(QStringLiteral("PageControl_FPT"))->setTabVisible(FourPlusTwoTab, false);
+    components_.gather(*this);
+    components_.get<QTabWidget>(u"PageControl_FPT").setTabVisible(FourPlusTwoTab, false);
 }
 
 void TForm6::buildClockControls()

@@ -4,6 +4,7 @@
 #include "fields/field_radio_group.h"
 
 #include "datamodule/data_module.h"
+#include "shell/window_components.h"
 
 #include <QLayout>
 #include <QSplitter>
@@ -30,14 +31,12 @@ constexpr OnOffBoxDef OnOffBoxes[] = {
     {"DBCheckBox9", "GroupBox114", "_IDC_RitardoRipristino"},
 };
 
-template <typename T> T& childOf(QWidget& window, const char* name)
+template <typename T> T& childOf(const WindowComponents& window, const char* name)
 {
-    auto* child = window.findChild<T*>(QString::fromLatin1(name));
-    Q_ASSERT_X(child, "addPageControls", name);
-    return *child;
+    return window.get<T>(QString::fromLatin1(name));
 }
 
-void addOnOffBoxes(QWidget& window, DataSource& parameters)
+void addOnOffBoxes(const WindowComponents& window, DataSource& parameters)
 {
     for (const OnOffBoxDef& def : OnOffBoxes) {
         auto& box = childOf<QWidget>(window, def.groupBox);
@@ -49,7 +48,7 @@ void addOnOffBoxes(QWidget& window, DataSource& parameters)
 }
 
 // Below the users, next to their grid.
-void addCodeLength(QWidget& window, DataSource& parameters)
+void addCodeLength(const WindowComponents& window, DataSource& parameters)
 {
     auto& splitter = childOf<QSplitter>(window, "Splitter4");
     auto* codeLength = new FieldRadioGroup(
@@ -67,7 +66,7 @@ void addCodeLength(QWidget& window, DataSource& parameters)
 
 } // namespace
 
-void addPageControls(QWidget& window, TDM& dm)
+void addPageControls(const WindowComponents& window, TDM& dm)
 {
     DataSource& parameters = dm.dataSource(Parameters);
     addOnOffBoxes(window, parameters);

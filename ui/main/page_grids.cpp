@@ -6,6 +6,7 @@
 #include "grid/grid_fields.h"
 #include "grid/grid_refits.h"
 #include "grid/new_row_keys.h"
+#include "shell/window_components.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"
@@ -184,7 +185,7 @@ void attachPopupMenu(QTableView& grid, QMenu& menu)
         [&grid, &menu](const QPoint& at) { menu.popup(grid.viewport()->mapToGlobal(at)); });
 }
 
-void bind(QWidget& window, QTableView& grid, const PageGridDef& def, DataSource& source,
+void bind(const WindowComponents& window, QTableView& grid, const PageGridDef& def, DataSource& source,
           TDM& dm, const std::function<void(const QString&)>& showError)
 {
     showDefinedColumns(grid, def, source);
@@ -193,7 +194,7 @@ void bind(QWidget& window, QTableView& grid, const PageGridDef& def, DataSource&
     grid.horizontalHeader()->setVisible(!(def.options & NoTitles));
     grid.setTabKeyNavigation(!(def.options & NoTabKey));
     if (def.popupMenu != nullptr)
-        attachPopupMenu(grid, *window.findChild<QMenu*>(QString::fromLatin1(def.popupMenu)));
+        attachPopupMenu(grid, window.get<QMenu>(QString::fromLatin1(def.popupMenu)));
     if (!(def.options & FixedColumnWidths))
         setMinimumColumnWidths(grid);
     if (def.options & TitleClickRefits)
@@ -212,17 +213,16 @@ void bind(QWidget& window, QTableView& grid, const PageGridDef& def, DataSource&
 
 } // namespace
 
-void bindPageGrids(QWidget& window, TDM& dm, const std::function<void(const QString&)>& showError)
+void bindPageGrids(const WindowComponents& window, TDM& dm, const std::function<void(const QString&)>& showError)
 {
     QSet<DataSource*> sources; // several grids show one source; its refusals are told once
     for (const PageGridDef& def : PageGrids) {
-        auto* grid = window.findChild<QTableView*>(QString::fromLatin1(def.grid));
-        Q_ASSERT_X(grid, "bindPageGrids", def.grid);
+        auto& grid = window.get<QTableView>(QString::fromLatin1(def.grid));
         DataSource& source = dm.dataSource(QString::fromLatin1(def.source));
-        bind(window, *grid, def, source, dm, showError);
+        bind(window, grid, def, source, dm, showError);
         if (!sources.contains(&source)) {
             sources.insert(&source);
-            QObject::connect(&source, &DataSource::editFailed, &window, showError);
+            QObject::connect(&source, &DataSource::editFailed, &grid, showError);
         }
     }
 }

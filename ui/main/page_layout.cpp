@@ -1,6 +1,7 @@
 #include "page_layout.h"
 
 #include "grid/grid_style.h"
+#include "shell/window_components.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -217,15 +218,15 @@ std::vector<SheetContent> sheetContents()
     };
 }
 
-QWidget* build(const Pane& pane, QWidget& window, QWidget& parent);
+QWidget* build(const Pane& pane, const WindowComponents& window, QWidget& parent);
 
-void addPanes(QBoxLayout& layout, const Pane& pane, QWidget& window, QWidget& parent)
+void addPanes(QBoxLayout& layout, const Pane& pane, const WindowComponents& window, QWidget& parent)
 {
     for (const Pane& part : pane.panes)
         layout.addWidget(build(part, window, parent));
 }
 
-QWidget* make(const Pane& pane, QWidget& window, QWidget& parent)
+QWidget* make(const Pane& pane, const WindowComponents& window, QWidget& parent)
 {
     switch (pane.kind) {
     case Pane::Kind::GroupBox: {
@@ -262,15 +263,13 @@ QWidget* make(const Pane& pane, QWidget& window, QWidget& parent)
     case Pane::Kind::ToolBar:
         return new QToolBar(&parent);
     case Pane::Kind::Placed: {
-        auto* made = window.findChild<QWidget*>(QString::fromLatin1(pane.name));
-        Q_ASSERT_X(made, "buildPageLayouts", pane.name);
-        return made;
+        return &window.get<QWidget>(QString::fromLatin1(pane.name));
     }
     }
     return nullptr;
 }
 
-QWidget* build(const Pane& pane, QWidget& window, QWidget& parent)
+QWidget* build(const Pane& pane, const WindowComponents& window, QWidget& parent)
 {
     QWidget* widget = make(pane, window, parent);
     if (pane.name != nullptr)
@@ -284,12 +283,11 @@ QWidget* build(const Pane& pane, QWidget& window, QWidget& parent)
 
 } // namespace
 
-void buildPageLayouts(QWidget& window)
+void buildPageLayouts(const WindowComponents& window)
 {
     for (const SheetContent& sheet : sheetContents()) {
-        auto* page = window.findChild<QWidget*>(QString::fromLatin1(sheet.sheet));
-        Q_ASSERT_X(page, "buildPageLayouts", sheet.sheet);
-        fill(*page, build(sheet.content, window, *page));
+        auto& page = window.get<QWidget>(QString::fromLatin1(sheet.sheet));
+        fill(page, build(sheet.content, window, page));
     }
 }
 

@@ -1,26 +1,27 @@
 #include "first_pages.h"
 
+#include "main/main_window.h"
+#include "shell/window_components.h"
+
 #include <QTabWidget>
 
 namespace kvr {
 
 namespace {
 
-void showPage(QWidget& window, const QString& pagesName, const QString& sheetName)
+void showPage(const WindowComponents& window, const QString& pagesName, const QString& sheetName)
 {
-    auto* pages = window.findChild<QTabWidget*>(pagesName);
-    auto* sheet = window.findChild<QWidget*>(sheetName);
-    if (pages != nullptr && sheet != nullptr)
-        pages->setCurrentWidget(sheet);
+    window.get<QTabWidget>(pagesName).setCurrentWidget(&window.get<QWidget>(sheetName));
 }
 
 } // namespace
 
-void showFirstPages(QWidget& mainWindow)
+void showFirstPages(TForm6& mainWindow)
 {
+    const WindowComponents& window = mainWindow.components();
     // The page controls highlight the tab of whichever page is current.
-    showPage(mainWindow, QStringLiteral("PageControl"), QStringLiteral("TabSheet4"));
-    showPage(mainWindow, QStringLiteral("PageControl_FPT"), QStringLiteral("TabSheet24"));
+    showPage(window, QStringLiteral("PageControl"), QStringLiteral("TabSheet4"));
+    showPage(window, QStringLiteral("PageControl_FPT"), QStringLiteral("TabSheet24"));
 }
 
 } // namespace kvr

@@ -1,6 +1,8 @@
 #include "main_window_shaping.h"
 
 #include "grid/grid_refits.h"
+#include "main/main_window.h"
+#include "shell/window_components.h"
 
 #include <QHeaderView>
 #include <QTabWidget>
@@ -143,40 +145,36 @@ void shapeColumns(QTableView& grid, const ShapedElement& element, Shape shape)
     }
 }
 
-void shapeElement(QWidget& window, const ShapedElement& element, Shape shape)
+void shapeElement(const WindowComponents& window, const ShapedElement& element, Shape shape)
 {
     const QString name = QString::fromLatin1(element.owner);
     switch (element.kind) {
     case Kind::Tab:
-        if (auto* pages = window.findChild<QTabWidget*>(name))
-            pages->setTabVisible(element.first, isOn(shape));
+        window.get<QTabWidget>(name).setTabVisible(element.first, isOn(shape));
         break;
     case Kind::Columns:
-        if (auto* grid = window.findChild<QTableView*>(name))
-            shapeColumns(*grid, element, shape);
+        shapeColumns(window.get<QTableView>(name), element, shape);
         break;
     case Kind::Visibility:
         for (const char* control : {element.owner, element.partner})
             if (control != nullptr)
-                if (auto* widget = window.findChild<QWidget*>(QString::fromLatin1(control)))
-                    widget->setVisible(isOn(shape));
+                window.get<QWidget>(QString::fromLatin1(control)).setVisible(isOn(shape));
         break;
     case Kind::Enabling:
-        if (auto* widget = window.findChild<QWidget*>(name))
-            widget->setEnabled(isOn(shape));
+        window.get<QWidget>(name).setEnabled(isOn(shape));
         break;
     }
 }
 
 } // namespace
 
-void shapeMainWindow(QWidget& mainWindow, int panelTypeId)
+void shapeMainWindow(TForm6& mainWindow, int panelTypeId)
 {
     const int column = typeColumn(panelTypeId);
     for (const ShapedElement& element : Elements) {
         const Shape shape = element.byType.at(column);
         if (shape != Shape::Keep)
-            shapeElement(mainWindow, element, shape);
+            shapeElement(mainWindow.components(), element, shape);
     }
     // Columns shown or hidden leave the others' widths as they were.
     refitShownGrids(mainWindow);

@@ -46,6 +46,7 @@ struct SilentMainWindowDialogs : MainWindowDialogs
     bool askWarningYesNo(const QString&) override { return false; }
     CsvExportDialogs csvExport() override { return {}; }
     void showError(const QString&) override {}
+    void showWarning(const QString&) override {}
     UnsavedCatalogueChoice askUnsavedCatalogue() override { return UnsavedCatalogueChoice::Stay; }
 };
 

@@ -60,6 +60,8 @@ QWidget* ComboCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
 {
     // Editors are wired to this delegate, which Qt hands out as const here.
     auto* self = const_cast<ComboCellDelegate*>(this);
+    if (!mayEdit(index))
+        return nullptr;
     const QString fieldName = fieldNameOf(grid(), index);
     if (const auto combo = combos_.constFind(fieldName); combo != combos_.constEnd())
         return self->createComboEditor(parent, index, *combo);

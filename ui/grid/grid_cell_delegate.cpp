@@ -1,6 +1,8 @@
 #include "grid_cell_delegate.h"
 
 #include "apply_to_selection.h"
+#include "cell_painting.h"
+#include "drawn_cell.h"
 #include "grid_fields.h"
 #include "grid_selection.h"
 #include "mouse_over_tracker.h"
@@ -15,8 +17,10 @@
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTableView>
 
 namespace kvr {
@@ -95,16 +99,51 @@ void GridCellDelegate::ColoraGriglia(QStyleOptionViewItem& option, const QModelI
 void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    // A Boolean cell shows its value as text until a page draws its own check box.
-    if (isBooleanColumn(index))
+    if (isBooleanColumn(index)) {
         option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        option->text.clear();
+    }
     ColoraGriglia(*option, index);
+}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    QStyleOptionViewItem cellOption = option;
+    initStyleOption(&cellOption, index);
+    Field* field = fieldOfIndex(grid_, index);
+    DrawnCell cell{*painter,
+                   cellOption,
+                   grid_,
+                   index,
+                   field,
+                   field == nullptr ? -1 : ColumnIndexByField(grid_, field->fieldName()),
+                   index.row() + 1,
+                   isUserSelectedRow(index) || isCurrentCell(index),
+                   isCurrentCell(index)};
+    if (drawHandler_)
+        drawHandler_(cell);
+    if (cell.drawn)
+        return;
+    if (isBooleanColumn(index)) {
+        fillCell(cell);
+        checkBoxCell(cell, true);
+        return;
+    }
+    const QWidget* widget = cellOption.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cellOption, painter, widget);
+}
+
+bool GridCellDelegate::mayEdit(const QModelIndex& index) const
+{
+    return !isBooleanColumn(index) && (!editableWhen_ || editableWhen_(index));
 }
 
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const
 {
-    if (isBooleanColumn(index))
+    if (!mayEdit(index))
         return nullptr;
     const Field* field = fieldOfIndex(grid_, index);
     if (!isTextField(field))

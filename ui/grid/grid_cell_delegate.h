@@ -3,11 +3,14 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 class QTableView;
 
 namespace kvr {
 
 class MouseOverTracker;
+struct DrawnCell;
 
 // The base colouring of every grid cell: rows the user has selected keep the grid's own look;
 // otherwise a read-only column has a grey background, the current cell of an editable column
@@ -15,10 +18,13 @@ class MouseOverTracker;
 // tracker, the row under the mouse is drawn silver with navy text, bold in editable columns.
 // Only the cell being drawn is coloured: no window's font or palette is touched.
 //
+// A page paints its own cells through a draw handler, after the base colouring; a Boolean cell
+// the handler leaves alone is drawn as an active check box, never as a text.
+//
 // A Boolean column is never typed into: it gets no editor and no check mark of the grid's own.
 // Columns named with addToggleColumn invert their field on a click instead. A text column's
-// editor obeys its field: its edit mask, or else its size. What the field refuses is told by the
-// data source and not stored.
+// editor obeys its field: its edit mask, or else its size. A page may allow editing cell by cell
+// (setEditableWhen). What the field refuses is told by the data source and not stored.
 class GridCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -27,7 +33,14 @@ public:
     explicit GridCellDelegate(QTableView& grid,
                               const MouseOverTracker* highlightRowUnderMouse = nullptr);
 
+    using DrawHandler = std::function<void(DrawnCell& cell)>;
+    using EditableCheck = std::function<bool(const QModelIndex& index)>;
+
     QTableView& grid() const { return grid_; }
+
+    void setDrawHandler(DrawHandler handler) { drawHandler_ = std::move(handler); }
+    // Asked before an editor is opened over a cell of a column that can be edited.
+    void setEditableWhen(EditableCheck check) { editableWhen_ = std::move(check); }
 
     // A click on the field's cell toggles it and copies it to the selection (ToggleBooleanCell),
     // guarded by `guardField` on each row when one is named.
@@ -36,6 +49,8 @@ public:
     // The colours, font and state the cell is drawn with.
     void ColoraGriglia(QStyleOptionViewItem& option, const QModelIndex& index) const;
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -51,6 +66,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    bool mayEdit(const QModelIndex& index) const;
 
 private:
     bool isBooleanColumn(const QModelIndex& index) const;
@@ -61,6 +77,8 @@ private:
     QTableView& grid_;
     const MouseOverTracker* rowUnderMouse_;
     QHash<QString, QString> toggleGuards_; // field name -> guard field name, empty for none
+    DrawHandler drawHandler_;
+    EditableCheck editableWhen_;
 };
 
 } // namespace kvr

@@ -1,6 +1,7 @@
 target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/apply_to_selection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cell_combo_box.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cell_painting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/check_box_cell.cpp
     ${CMAKE_CURRENT_LIST_DIR}/column_measures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/column_titles_proxy.cpp
@@ -20,4 +21,5 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sort_by_field.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widest_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/vocabulary_words.cpp
 )

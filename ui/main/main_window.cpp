@@ -2,6 +2,7 @@
 
 #include "page_controls.h"
 #include "page_grids.h"
+#include "pages/page_context.h"
 
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
@@ -166,6 +167,10 @@ void TForm6::showPages(TDM& dm)
     bindPageGrids(components_, dm, [this](const QString& text) { dialogs_.showError(text); });
     addPageControls(components_, dm);
     components_.gather(*this);
+    pageContext_ = std::make_unique<PageContext>(PageContext{
+        components_, dm, [this](int number) { return action(number); },
+        [this](const QString& text) { dialogs_.showError(text); },
+        [this](const QString& text) { dialogs_.showWarning(text); }});
 }
 
 QString TForm6::statusBarPanelText(int panel) const

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -29,6 +30,7 @@ class Field;
 class MainWindowDialogs;
 class MouseOverTracker;
 class PageTabWidget;
+struct PageContext;
 class TDM;
 class ToolBarHints;
 struct LinkState;
@@ -128,6 +130,7 @@ private:
     Field* selectedEventField() const; // of the event-log grid's selected cell; none without
 
     WindowComponents components_;
+    std::unique_ptr<PageContext> pageContext_; // what the pages' handlers are given
     const LinkState& link_;
     MainWindowCommands commands_;
     MainWindowDialogs& dialogs_;

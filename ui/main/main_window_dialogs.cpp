@@ -18,6 +18,11 @@ void MessageBoxDialogs::showError(const QString& text)
     QMessageBox::critical(parent_(), mainWindowTexts().windowCaption, text);
 }
 
+void MessageBoxDialogs::showWarning(const QString& text)
+{
+    QMessageBox::warning(parent_(), mainWindowTexts().windowCaption, text);
+}
+
 UnsavedCatalogueChoice MessageBoxDialogs::askUnsavedCatalogue()
 {
     QMessageBox box(QMessageBox::Warning, mainWindowTexts().windowCaption,

@@ -30,6 +30,8 @@ public:
     virtual CsvExportDialogs csvExport() = 0;
     // A value or a row the catalogue refused, with the reason.
     virtual void showError(const QString& text) = 0;
+    // A warning with an OK button.
+    virtual void showWarning(const QString& text) = 0;
     // Asked at the close after the catalogue could not be saved.
     virtual UnsavedCatalogueChoice askUnsavedCatalogue() = 0;
 };
@@ -43,6 +45,7 @@ public:
     bool askWarningYesNo(const QString& text) override;
     CsvExportDialogs csvExport() override { return standardCsvExportDialogs(); }
     void showError(const QString& text) override;
+    void showWarning(const QString& text) override;
     UnsavedCatalogueChoice askUnsavedCatalogue() override;
 
 private:

@@ -1,7 +1,7 @@
 #include "page_grids.h"
 
 #include "grid/fit_grid_columns.h"
-#include "grid/grid_cell_delegate.h"
+#include "grid/combo_cell_delegate.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
 #include "grid/grid_refits.h"
@@ -199,7 +199,7 @@ void bind(const WindowComponents& window, QTableView& grid, const PageGridDef& d
         setMinimumColumnWidths(grid);
     if (def.options & TitleClickRefits)
         refitColumnsOnTitleClick(grid);
-    auto* cells = new GridCellDelegate(grid);
+    auto* cells = new ComboCellDelegate(grid);
     grid.setItemDelegate(cells);
     QObject::connect(cells, &GridCellDelegate::editFailed, &grid, showError);
     if (!(def.options & ReadOnly)) {
@@ -212,6 +212,14 @@ void bind(const WindowComponents& window, QTableView& grid, const PageGridDef& d
 }
 
 } // namespace
+
+ComboCellDelegate& cellsOf(QTableView& grid)
+{
+    auto* cells = qobject_cast<ComboCellDelegate*>(grid.itemDelegate());
+    if (cells == nullptr)
+        qFatal("The grid %s is not bound to its table", qPrintable(grid.objectName()));
+    return *cells;
+}
 
 void bindPageGrids(const WindowComponents& window, TDM& dm, const std::function<void(const QString&)>& showError)
 {

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-class QWidget;
+class QTableView;
 
 namespace kvr {
 
+class ComboCellDelegate;
 class TDM;
 class WindowComponents;
 
@@ -16,6 +17,10 @@ class WindowComponents;
 // columns and the base colouring of its cells. Nested tables show the rows of their parent's
 // current row. The user may begin rows in the editable grids up to the panel model's limits.
 // Whatever the catalogue refuses is told through `showError`.
-void bindPageGrids(const WindowComponents& window, TDM& dm, const std::function<void(const QString&)>& showError);
+void bindPageGrids(const WindowComponents& window, TDM& dm,
+                   const std::function<void(const QString&)>& showError);
+
+// The cells of a bound page grid: their painting, their editors and their toggles.
+ComboCellDelegate& cellsOf(QTableView& grid);
 
 } // namespace kvr

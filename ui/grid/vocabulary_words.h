@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kvr {
+
+class Table;
+
+// The word the installation's vocabulary holds for a message word id: the `_Messaggio` of the
+// record whose number is the id plus 1, read without moving the vocabulary's current row.
+// An id outside the vocabulary has no word.
+QString vocabularyWord(const Table& vocabulary, int wordId);
+
+// Every word of the installation's vocabulary in record order: the items of the message-word
+// editors, so that a word's position in the list is its id.
+QStringList wordsOfVocabulary(const Table& vocabulary);
+
+} // namespace kvr

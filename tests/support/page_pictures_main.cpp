@@ -1,0 +1,199 @@
+// Takes the pictures of the main window's pages that the README shows: for each panel model a
+// new installation is opened in the real main window, wired to the link as the program wires
+// it, and each page is grabbed; the TEST page while the live status of a simulated panel runs.
+// Run it under an X server for the real look (tools/page_pictures.sh does).
+//
+// Usage: page_pictures FOLDER
+
+#include "support/chosen_port.h"
+#include "support/recording_host.h"
+#include "support/recording_link_views.h"
+#include "support/simulated_panel.h"
+
+#include "codec/block_codec.h"
+#include "codec/configuration_part_layouts.h"
+#include "datamodule/data_module.h"
+#include "dialogs/sending_dialog.h"
+#include "engine/link_state.h"
+#include "engine/transfer_engine.h"
+#include "engine/transfer_scripts.h"
+#include "main/main_window.h"
+#include "main/main_window_dialogs.h"
+#include "main/page_tab_widget.h"
+#include "panel/panel_models.h"
+#include "protocol/panel_link.h"
+#include "registry/first_pages.h"
+#include "registry/main_window_shaping.h"
+#include "settings/program_identity.h"
+#include "shell/idle_status_frame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace kvr;
+
+namespace {
+
+struct SilentMainWindowDialogs : MainWindowDialogs
+{
+    bool askWarningYesNo(const QString&) override { return false; }
+    CsvExportDialogs csvExport() override { return {}; }
+    void showError(const QString& text) override { std::fprintf(stderr, "error box: %s\n", qPrintable(text)); }
+    void showWarning(const QString& text) override { std::fprintf(stderr, "warning box: %s\n", qPrintable(text)); }
+    UnsavedCatalogueChoice askUnsavedCatalogue() override { return UnsavedCatalogueChoice::Stay; }
+};
+
+// A page, or a sub-page of it, and the picture's name.
+struct Shot
+{
+    const char* name;
+    int page;
+    const char* subPages; // none for a page without sub-pages
+    int subPage;
+};
+
+const Shot Shots[] = {
+    {"inputs-words", 1, "PageControl_Ingressi", 0},
+    {"inputs-types", 1, "PageControl_Ingressi", 1},
+    {"inputs-calls", 1, "PageControl_Ingressi", 2},
+    {"inputs-partials", 1, "PageControl_Ingressi", 3},
+    {"outputs-words", 2, "PageControl_Uscite", 0},
+    {"outputs-functions", 2, "PageControl_Uscite", 1},
+    {"outputs-phones", 2, "PageControl_Uscite", 2},
+};
+
+// A panel with something to show: some inputs and outputs on, the GSM operator and credit, the
+// levels, a tamper, and a few wireless devices.
+QByteArray liveStatus()
+{
+    QByteArray status(test::SimulatedPanel::StatusSize, '\0');
+    status[0] = char(0x05);  // inputs 1 and 3
+    status[2] = char(0x01);  // input 17
+    status[7] = char(0x80);  // input 64
+    status[8] = char(0x03);  // outputs 1 and 2
+    status[10] = char(0x01); // output 17
+    const QByteArray name("TIM");
+    status.replace(11, name.size(), name);
+    const QByteArray credit("012,50");
+    status.replace(44, credit.size(), credit);
+    status.replace(50, 4, "1.20");
+    status.replace(54, 4, "2.00");
+    status[58] = char(0x31); // GSM level 1, battery 3
+    status[59] = char(0x02); // line tamper
+    for (int device = 0; device < 64; ++device)
+        status[64 + device] = char(device < 3 ? 0xC1 : (device == 3 ? 0xFF : 0x00));
+    return status;
+}
+
+class Pictures
+{
+public:
+    Pictures(int modelIndex, const QString& folder)
+        : modelIndex_(modelIndex), folder_(folder), dm_(host_, scratch_.path()),
+          window_(state_, MainWindowCommands{}, dialogs_), sending_(window_.windowTitle(), state_),
+          link_(port_, nullptr),
+          codec_(dm_, link_, state_, window_, statusFrame_, configurationPartLayouts(), window_),
+          engine_(
+              state_, codec_, link_, window_, linkDialogs_, sending_,
+              [this] { return dm_.GetPanelType(); }, [this] { return link_.lastErrorText(); })
+    {
+        dm_.DataModuleCreate();
+        const int typeId = PanelModelCodes().at(modelIndex);
+        dm_.SetPanelLimits(typeId);
+        dm_.AddDataSet(modelIndex);
+        dm_.setTransferState(&state_);
+        window_.setEventLogSource(dm_.dataSource(u"DataSource_Log"));
+        window_.showPages(dm_);
+        shapeMainWindow(window_, typeId);
+        showFirstPages(window_);
+        window_.setWindowTitle(PanelModelNames().at(modelIndex));
+        window_.show();
+
+        panel_.setPassword(dm_.field(u"CDSet_Kelvaro_PswTeleGestione").asString().toLatin1());
+        panel_.setPanelType(static_cast<std::uint8_t>(typeId));
+        panel_.setStatus(liveStatus());
+        port_.name = panel_.slavePath();
+        link_.connectPort();
+    }
+
+    void takePages()
+    {
+        for (const Shot& shot : Shots) {
+            window_.pageControl()->setCurrentIndex(shot.page);
+            if (shot.subPages != nullptr)
+                window_.components().get<QTabWidget>(QString::fromLatin1(shot.subPages))
+                    .setCurrentIndex(shot.subPage);
+            save(QString::fromLatin1(shot.name));
+        }
+    }
+
+    void takeLiveStatus()
+    {
+        window_.pageControl()->setCurrentIndex(TForm6::TestPage);
+        engine_.StartTransfer(SectionMonitor, 0);
+        settle(1500);
+        save(QStringLiteral("test-live-status"));
+        engine_.StartTransfer(SectionStop, 0);
+        settle(500);
+    }
+
+private:
+    static void settle(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    void save(const QString& name)
+    {
+        settle(300);
+        const QString model = PanelModelNames().at(modelIndex_).section(u' ', 1, 1).toLower();
+        const QString file = QDir(folder_).filePath(model + u'-' + name + QStringLiteral(".png"));
+        if (!window_.grab().save(file))
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+    }
+
+    int modelIndex_;
+    QString folder_;
+    QTemporaryDir scratch_;
+    test::RecordingHost host_;
+    TDM dm_;
+    test::SimulatedPanel panel_;
+    test::ChosenPort port_;
+    LinkState state_;
+    SilentMainWindowDialogs dialogs_;
+    TForm6 window_;
+    TSendingDlg sending_;
+    IdleStatusFrame statusFrame_;
+    test::RecordingLinkDialogs linkDialogs_;
+    PanelLink link_;
+    BlockCodec codec_;
+    TransferEngine engine_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setProgramIdentity();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: page_pictures FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    for (int model = 1; model < PanelModelNames().size(); ++model) {
+        Pictures pictures(model, folder);
+        pictures.takePages();
+        pictures.takeLiveStatus();
+    }
+    return 0;
+}

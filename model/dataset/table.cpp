@@ -401,6 +401,8 @@ void Table::post()
 {
     if (state_ == State::Browse)
         return;
+    if (beforePost_)
+        beforePost_(*this);
     Record* record = current();
     bool keyChanged = true;
     if (state_ == State::Edit) {

@@ -46,6 +46,7 @@ public:
 
     using InsertHandler = std::function<bool(Table&)>; // false refuses the new row
     using DeleteHandler = std::function<void(Table&)>;
+    using PostHandler = std::function<void(Table&)>; // runs in edit or insert state
     using RowLoader = std::function<void(Record&)>;
     using RowFilter = std::function<bool(const Table&, const Record&)>;
 
@@ -121,6 +122,7 @@ public:
     // Handlers of the data module.
     void setBeforeInsert(InsertHandler handler) { beforeInsert_ = std::move(handler); }
     void setBeforeDelete(DeleteHandler handler) { beforeDelete_ = std::move(handler); }
+    void setBeforePost(PostHandler handler) { beforePost_ = std::move(handler); }
 
     // Top-level tables own their rows; the catalogue file fills them and reads the nested rows
     // of a row through the loader the first time it becomes current. When the loader throws
@@ -208,6 +210,7 @@ private:
 
     InsertHandler beforeInsert_;
     DeleteHandler beforeDelete_;
+    PostHandler beforePost_;
     RowLoader loader_;
 };
 

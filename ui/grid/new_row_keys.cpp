@@ -48,10 +48,8 @@ void NewRowKeys::beginRow(Table& table, bool atEnd)
     if (mayInsert_ && !mayInsert_(table))
         return;
     try {
-        if (atEnd)
-            table.append();
-        else
-            table.insert();
+        if (atEnd ? table.append() : table.insert())
+            emit rowBegun();
     } catch (const DatasetError& error) {
         emit editFailed(error.message());
     }

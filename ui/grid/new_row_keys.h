@@ -24,8 +24,11 @@ public:
 
     NewRowKeys(QTableView& grid, InsertCheck mayInsert);
 
+    QTableView& grid() const { return grid_; }
+
 signals:
     void editFailed(const QString& message);
+    void rowBegun(); // the new row is the table's current row, in insert state
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -30,8 +30,9 @@ struct ActionDef
 
 const ActionDef Actions[] = {
     {MainAction::Registry, "ANAGRAFICA", "ANAGRAFICA", 1},
-    {MainAction::AddAssociation, "Aggiungi", "", NoImage},
-    {MainAction::RemoveAssociation, "Rimuovi", "", NoImage},
+    // Enabled by the association grids once rows are selected in them.
+    {MainAction::AddAssociation, "Aggiungi", "", 16, "", false, false},
+    {MainAction::RemoveAssociation, "Rimuovi", "", 17, "", false, false},
     // Connecting makes sense on the TEST page only, which is not the first one shown.
     {MainAction::Connect, "CONNETTI", "CONNETTI", MainImage::IdleConnect, "", true, false},
     {MainAction::ReceiveAll, "Ricevi tutto", "Ricevi tutto", 5, "Ctrl+Alt+S"},
@@ -64,6 +65,9 @@ const std::initializer_list<std::initializer_list<int>> MainToolBarGroups = {
      MainAction::ReceiveAll},
     {MainAction::Exit},
     {MainAction::Web, MainAction::Spare}};
+// The small tool bars of the association lists on the outputs, programs and groups pages.
+constexpr const char16_t* AssociationToolBars[] = {u"ActionToolBar3", u"ActionToolBar4",
+                                                   u"ActionToolBar6", u"ActionToolBar8"};
 constexpr int EventLogToolBar[] = {MainAction::FilterEvents, MainAction::ClearEventFilter,
                                    MainAction::SelectEvents, MainAction::RefreshEvents,
                                    MainAction::ExportEvents};
@@ -146,7 +150,7 @@ void TForm6::buildMainMenu()
     edit->menuAction()->setVisible(false);
     for (const auto& [name, number] : {std::pair{"Aggiungi2", MainAction::AddAssociation},
                                        std::pair{"Remove1", MainAction::RemoveAssociation}}) {
-        QAction* item = edit->addAction(actions_[number]->text());
+        QAction* item = edit->addAction(actions_[number]->icon(), actions_[number]->text());
         item->setObjectName(QString::fromLatin1(name));
         item->setEnabled(false);
         connect(item, &QAction::triggered, actions_[number], &QAction::trigger);
@@ -219,6 +223,13 @@ void TForm6::buildToolBars()
             ActionToolBar1_->addAction(actions_[number]);
             hints_->setHint(actions_[number], hintOf(number));
         }
+    }
+
+    components_.gather(*this); // the pages' own tool bars stand now
+    for (const char16_t* name : AssociationToolBars) {
+        auto& bar = components_.get<QToolBar>(name);
+        bar.addAction(actions_[MainAction::AddAssociation]);
+        bar.addAction(actions_[MainAction::RemoveAssociation]);
     }
 
     auto& ActionToolBar11 = components_.get<QToolBar>(u"ActionToolBar11");

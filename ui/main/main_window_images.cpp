@@ -147,6 +147,19 @@ void question(QPainter& p)
     p.drawPoint(QPointF(8, 12.5));
 }
 
+// A plus (adding rows to an association list) or a minus (removing them) on a round badge.
+void associationBadge(QPainter& p, bool add)
+{
+    const QColor colour = add ? QColor(30, 140, 50) : QColor(200, 40, 30);
+    p.setPen(QPen(colour.darker(), 1));
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(4, 8), QPointF(12, 8));
+    if (add)
+        p.drawLine(QPointF(8, 4), QPointF(8, 12));
+}
+
 QList<QPixmap> actionIcons()
 {
     const QList<Drawing> drawings{
@@ -169,6 +182,8 @@ QList<QPixmap> actionIcons()
         [](QPainter& p) { cross(p, QRectF(3, 3, 10, 10)); }, // 13 link lost
         sheet,                                               // 14 csv file
         checkBox,                                            // 15 selection
+        [](QPainter& p) { associationBadge(p, true); },      // 16 add to an association
+        [](QPainter& p) { associationBadge(p, false); },     // 17 remove from it
     };
     QList<QPixmap> icons;
     for (const Drawing& drawing : drawings)

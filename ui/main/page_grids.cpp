@@ -6,6 +6,7 @@
 #include "grid/grid_fields.h"
 #include "grid/grid_refits.h"
 #include "grid/new_row_keys.h"
+#include "grid/row_numbering.h"
 #include "shell/window_components.h"
 
 #include "datamodule/data_module.h"
@@ -33,6 +34,7 @@ enum GridOption : unsigned
     NoTabKey = 1U << 4,          // Tab leaves the grid instead of moving between its cells
     FixedColumnWidths = 1U << 5, // fitting leaves every column as wide as it is
     TitleClickRefits = 1U << 6,  // a click on a title fits the columns again
+    NumberNewRows = 1U << 7,     // a row the user begins gets its place as its number
 };
 
 struct PageGridDef
@@ -63,7 +65,7 @@ const PageGridDef PageGrids[] = {
      {"_ID", "_ExpNum", "_Nome", "_NomeDevice", "_Batt", "_Segnale", "_Supervisione", "_Input1",
       "_Input2", "_Input3", "_Input4", "_Input5"}, TitleClickRefits},
     {"DBGrid10", "DataSource_Ingressi", {"_ID", "_Nome", "_Msg1", "_Msg2", "_Msg3", "_Msg4"},
-     MultiSelect},
+     MultiSelect | NumberNewRows},
     {"DBGrid11", "DataSource_Ingressi",
      {"_ID", "_Nome", "_TipoChiamataTel1", "_TipoChiamataTel2", "_TipoChiamataTel3",
       "_TipoChiamataTel4", "_TipoChiamataTel5", "_TipoChiamataTel6", "_TipoChiamataTel7",
@@ -74,9 +76,9 @@ const PageGridDef PageGrids[] = {
     {"DBGrid15", "DataSource_Ingressi",
      {"_ID", "_Nome", "_FuncIngresso", "_TipoIngresso", "_AttSirIngresso", "_TimeInIngresso",
       "_ImpulsiIngresso", "_BuzzTast", "_Test", "_BloccoEx", "_AutoEx", "_TipoNc",
-      "_Reinclusion"}, MultiSelect, {}, "PopupMenu2"},
+      "_Reinclusion"}, MultiSelect | NumberNewRows, {}, "PopupMenu2"},
     {"DBGrid16", "DataSource_Uscite", {"_ID", "_Nome", "_Msg1", "_Msg2", "_Msg3", "_Msg4"},
-     MultiSelect},
+     MultiSelect | NumberNewRows},
     {"DBGrid17", "DataSource_Prese", {"_ID", "_Nome", "_Enable", "_Sound1", "_Sound2", "_Sound3"}},
     {"DBGrid18", "DataSource_Tastiere",
      {"_ID", "_Nome", "_Enable", "_Sound1", "_Sound2", "_Sound3", "_Sound4"}},
@@ -207,6 +209,8 @@ void bind(const WindowComponents& window, QTableView& grid, const PageGridDef& d
             return dm.BeforeInsert(table);
         });
         QObject::connect(newRows, &NewRowKeys::editFailed, &grid, showError);
+        if (def.options & NumberNewRows)
+            numberBegunRows(*newRows);
     }
     FitGridColumns(grid);
 }

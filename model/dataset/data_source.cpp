@@ -268,9 +268,19 @@ void DataSource::bindSelection(QItemSelectionModel* selection)
     selections_.append(selection);
     connect(selection, &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { followSelection(current); });
-    connect(selection, &QObject::destroyed, this,
-            [this, selection] { selections_.removeOne(selection); });
+    connect(selection, &QObject::destroyed, this, [this, selection] {
+        selections_.removeOne(selection);
+        ownSelections_.removeOne(selection);
+    });
     showCurrentRow(*selection, table_.recNo() - 1);
+}
+
+void DataSource::keepOwnSelection(QItemSelectionModel* selection)
+{
+    Q_ASSERT(selections_.contains(selection));
+    if (!ownSelections_.contains(selection))
+        ownSelections_.append(selection);
+    selection->clearSelection();
 }
 
 void DataSource::followSelection(const QModelIndex& current)
@@ -301,7 +311,7 @@ void DataSource::showCurrentRow(QItemSelectionModel& selection, int row)
     const QModelIndex target =
         row < 0 ? QModelIndex()
                 : selection.model()->index(row, current.isValid() ? current.column() : 0);
-    if (selectsSeveralRows(selection)) {
+    if (selectsSeveralRows(selection) || ownSelections_.contains(&selection)) {
         if (current != target)
             selection.setCurrentIndex(target, QItemSelectionModel::NoUpdate);
         return;

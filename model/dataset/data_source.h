@@ -39,6 +39,9 @@ public:
     // selection models of this data source may be bound at once, also over proxies that keep
     // its rows in place.
     void bindSelection(QItemSelectionModel* selection);
+    // A bound selection whose selected rows its grid keeps itself: only its current row follows
+    // the table, and the rows it has selected are left as they are.
+    void keepOwnSelection(QItemSelectionModel* selection);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -92,6 +95,7 @@ private:
     int rows_ = 0;             // the row count Qt has been told about
     PendingChange pending_;
     QList<QItemSelectionModel*> selections_;
+    QList<const QItemSelectionModel*> ownSelections_;
     bool followingTable_ = false; // selection changes are echoes of the table, not the user
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/link_state.h"
 #include "main/main_window.h"
+#include "main/page_tab_widget.h"
 #include "recording_main_window_dialogs.h"
 #include "support/new_installation_fixture.h"
 #include "support/qstring_printer.h"

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "pages/association_commands.h"
+
 #include "page_controls.h"
 #include "page_grids.h"
 #include "pages/page_context.h"
@@ -166,6 +168,10 @@ void TForm6::showPages(TDM& dm)
 {
     bindPageGrids(components_, dm, [this](const QString& text) { dialogs_.showError(text); });
     addPageControls(components_, dm);
+    new AssociationCommands({components_, *PageControl_, *actions_[MainAction::AddAssociation],
+                             *actions_[MainAction::RemoveAssociation],
+                             [this](const QString& text) { dialogs_.showError(text); }},
+                            dm, this);
     components_.gather(*this);
     pageContext_ = std::make_unique<PageContext>(PageContext{
         components_, dm, [this](int number) { return action(number); },

@@ -1,3 +1,6 @@
 target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/page_context.h
+    ${CMAKE_CURRENT_LIST_DIR}/association_commands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/association_lists.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/association_rows.cpp
 )

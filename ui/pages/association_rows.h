@@ -1,0 +1,21 @@
+#pragma once
+
+class QTableView;
+
+namespace kvr {
+
+class Table;
+
+// Adds the rows selected in `source` (a grid of inputs, users or partials) to the link table of
+// the current output, partial or group: a row not linked yet gets a link row with its `_ID` and
+// `_Nome`; a row linked already is not added twice. The grid's selection is cleared afterwards.
+void addSelectedRows(QTableView& source, Table& links);
+
+// Deletes the rows selected in a grid of link rows, then clears its selection. Returns false
+// when nothing was selected.
+bool removeSelectedRows(QTableView& links);
+
+// Inverts the selection of the grid's current row; true when rows remain selected.
+bool toggleCurrentRowSelection(QTableView& grid);
+
+} // namespace kvr

@@ -168,15 +168,12 @@ void TForm6::showPages(TDM& dm)
 {
     bindPageGrids(components_, dm, [this](const QString& text) { dialogs_.showError(text); });
     addPageControls(components_, dm);
-    new AssociationCommands({components_, *PageControl_, *actions_[MainAction::AddAssociation],
-                             *actions_[MainAction::RemoveAssociation],
-                             [this](const QString& text) { dialogs_.showError(text); }},
-                            dm, this);
     components_.gather(*this);
     pageContext_ = std::make_unique<PageContext>(PageContext{
         components_, dm, [this](int number) { return action(number); },
         [this](const QString& text) { dialogs_.showError(text); },
         [this](const QString& text) { dialogs_.showWarning(text); }});
+    new AssociationCommands(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

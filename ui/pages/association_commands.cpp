@@ -2,8 +2,14 @@
 
 #include "association_rows.h"
 
+#include "page_context.h"
+
+#include "engine/main_window_names.h"
+#include "grid/cell_painting.h"
+#include "grid/combo_cell_delegate.h"
+#include "grid/drawn_cell.h"
 #include "grid/grid_fields.h"
-#include "shell/window_components.h"
+#include "main/page_grids.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"
@@ -19,25 +25,29 @@
 
 namespace kvr {
 
-AssociationCommands::AssociationCommands(const Window& window, TDM& dm, QObject* parent)
+AssociationCommands::AssociationCommands(const PageContext& page, QObject* parent)
     : QObject(parent),
-      dm_(dm),
-      lists_(dm),
-      pageControl_(window.pageControl),
-      Action2_(window.Action2),
-      Action3_(window.Action3),
-      showError_(window.showError),
-      GroupBox10_(window.components.get<QGroupBox>(u"GroupBox10")),
-      GroupBox61_(window.components.get<QGroupBox>(u"GroupBox61")),
-      DBGrid5_(window.components.get<QTableView>(u"DBGrid5")),
-      DBGrid7_(window.components.get<QTableView>(u"DBGrid7")),
-      DBGrid19_(window.components.get<QTableView>(u"DBGrid19")),
-      DBGrid20_(window.components.get<QTableView>(u"DBGrid20")),
-      DBGrid21_(window.components.get<QTableView>(u"DBGrid21")),
-      DBGrid22_(window.components.get<QTableView>(u"DBGrid22")),
-      DBGrid23_(window.components.get<QTableView>(u"DBGrid23")),
-      DBGrid24_(window.components.get<QTableView>(u"DBGrid24"))
+      dm_(page.dm),
+      lists_(page.dm),
+      pageControl_(page.window.get<QTabWidget>(u"PageControl")),
+      Action2_(*page.action(MainAction::AddAssociation)),
+      Action3_(*page.action(MainAction::RemoveAssociation)),
+      showError_(page.showError),
+      GroupBox10_(page.window.get<QGroupBox>(u"GroupBox10")),
+      GroupBox61_(page.window.get<QGroupBox>(u"GroupBox61")),
+      DBGrid5_(page.grid(u"DBGrid5")),
+      DBGrid7_(page.grid(u"DBGrid7")),
+      DBGrid19_(page.grid(u"DBGrid19")),
+      DBGrid20_(page.grid(u"DBGrid20")),
+      DBGrid21_(page.grid(u"DBGrid21")),
+      DBGrid22_(page.grid(u"DBGrid22")),
+      DBGrid23_(page.grid(u"DBGrid23")),
+      DBGrid24_(page.grid(u"DBGrid24"))
 {
+    for (QTableView* grid :
+         {&DBGrid19_, &DBGrid20_, &DBGrid23_, &DBGrid24_, &DBGrid21_, &DBGrid22_})
+        cellsOf(*grid).setDrawHandler(
+            [this](DrawnCell& cell) { DBGridUserInputLinkDrawColumnCell(cell); });
     connect(&Action2_, &QAction::triggered, this, &AssociationCommands::Action2Execute);
     connect(&Action3_, &QAction::triggered, this, &AssociationCommands::Action3Execute);
     keepOwnSelection(DBGrid19_, &AssociationCommands::DBGrid19CellClick);
@@ -103,6 +113,20 @@ void AssociationCommands::run(const std::function<void()>& command) const
     } catch (const DatasetError& error) {
         showError_(error.message());
     }
+}
+
+// A selected row stands on green in the source lists and on red in the link lists.
+void AssociationCommands::DBGridUserInputLinkDrawColumnCell(DrawnCell& cell) const
+{
+    const QString gridName = cell.grid.objectName();
+    const QAbstractItemModel* rows = cell.grid.model();
+    if (cell.fieldName() != u"_Nome" || rows == nullptr || rows->rowCount() == 0)
+        return;
+    if (cell.grid.selectionModel()->isRowSelected(cell.index.row()))
+        fillCell(cell, AssociationLists::selectedRowColour(gridName));
+    else
+        fillCell(cell);
+    framedCell(cell, lists_.textOf(gridName, cell.index.row()).value_or(QString()));
 }
 
 void AssociationCommands::Action2Execute()

@@ -14,8 +14,8 @@ class QTableView;
 namespace kvr {
 
 class TDM;
-class Table;
-class WindowComponents;
+struct DrawnCell;
+struct PageContext;
 
 // The two association commands of the main window, on the outputs, programs and groups pages:
 // Action2 adds the rows selected in a source list (inputs, users, partials) to the current
@@ -30,16 +30,7 @@ public:
     static constexpr int ProgramsPage = 6;
     static constexpr int GroupsPage = 7;
 
-    struct Window
-    {
-        const WindowComponents& components;
-        QTabWidget& pageControl;
-        QAction& Action2;
-        QAction& Action3;
-        std::function<void(const QString&)> showError;
-    };
-
-    AssociationCommands(const Window& window, TDM& dm, QObject* parent = nullptr);
+    AssociationCommands(const PageContext& page, QObject* parent);
 
     void Action2Execute();
     void Action3Execute();
@@ -47,8 +38,6 @@ public:
     void DBGrid20CellClick() { selectionClick(DBGrid20_, Action3_); }
     void DBGrid23CellClick() { selectionClick(DBGrid23_, Action2_); }
     void DBGrid24CellClick() { selectionClick(DBGrid24_, Action3_); }
-
-    const AssociationLists& lists() const { return lists_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +50,8 @@ private:
     QTableView* gridForPage(QTableView* programs, QTableView* inputs, QTableView* users,
                             QTableView* groups) const;
     void run(const std::function<void()>& command) const;
+    // Paints the `_Nome` cells of the six association lists.
+    void DBGridUserInputLinkDrawColumnCell(DrawnCell& cell) const;
 
     TDM& dm_;
     AssociationLists lists_;

@@ -3,6 +3,7 @@
 #include "pages/association_lists.h"
 
 #include "dataset/table.h"
+#include "texts/lookup_lists.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,14 +38,19 @@ protected:
     QAction& Action2() { return *window.action(2); }
     QAction& Action3() { return *window.action(3); }
 
-    // The outputs page with one of its association panels, as the output's function shows it.
-    void showOutputsPanel(QStringView panel)
+    // The outputs page on output `output`, whose function shows one of the association panels.
+    void showOutputsPanel(QStringView panel, int output = 1)
     {
+        const LookupLists& lists = lookupLists();
+        const QString code = panel == u"GroupBox10" ? QStringLiteral("I") : QStringLiteral("U");
+        Table& outputs = dm.CDSet_Uscite;
+        outputs.setRecNo(output);
+        outputs.edit();
+        outputs.fieldByName(u"_FunzioneUscita")
+            .setAsString(lists.OutputFunctionTexts1.at(lists.OutputFunctionCodes1.indexOf(code)));
+        outputs.post();
         window.pageControl()->setCurrentIndex(2);
-        auto& GroupBox10 = component<QGroupBox>(u"GroupBox10");
-        auto& GroupBox61 = component<QGroupBox>(u"GroupBox61");
-        GroupBox10.setVisible(panel == u"GroupBox10");
-        GroupBox61.setVisible(panel == u"GroupBox61");
+        ASSERT_FALSE(component<QGroupBox>(panel).isHidden());
         showWidget(component<QGroupBox>(panel));
     }
 
@@ -115,8 +121,7 @@ TEST_F(AssociationCommandsTest, ClicksInvertTheRowsSelectionAndEnableTheirComman
 
 TEST_F(AssociationCommandsTest, InputsAddedTwiceAreLinkedOnceAndRemovedBySelection)
 {
-    showOutputsPanel(u"GroupBox10");
-    dm.CDSet_Uscite.setRecNo(2);
+    showOutputsPanel(u"GroupBox10", 2);
     QTableView& DBGrid19 = grid(u"DBGrid19");
     for (int round = 0; round < 2; ++round) {
         for (const int row : {2, 4, 7})
@@ -139,7 +144,7 @@ TEST_F(AssociationCommandsTest, InputsAddedTwiceAreLinkedOnceAndRemovedBySelecti
     EXPECT_FALSE(Action3().isEnabled());
 
     // The links belong to the output they were added to.
-    dm.CDSet_Uscite.setRecNo(1);
+    showOutputsPanel(u"GroupBox10", 1);
     EXPECT_TRUE(links.isEmpty());
 }
 

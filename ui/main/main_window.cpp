@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "pages/association_commands.h"
+#include "pages/outputs_page.h"
 
 #include "page_controls.h"
 #include "page_grids.h"
@@ -173,6 +174,7 @@ void TForm6::showPages(TDM& dm)
         components_, dm, [this](int number) { return action(number); },
         [this](const QString& text) { dialogs_.showError(text); },
         [this](const QString& text) { dialogs_.showWarning(text); }});
+    new OutputsPage(*pageContext_, this);
     new AssociationCommands(*pageContext_, this);
 }
 

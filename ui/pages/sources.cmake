@@ -3,4 +3,5 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/association_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/association_lists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/association_rows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/outputs_page.cpp
 )

@@ -267,7 +267,7 @@ void DataSource::bindSelection(QItemSelectionModel* selection)
         return;
     selections_.append(selection);
     connect(selection, &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { followSelection(current); });
+            [this, selection](const QModelIndex& current) { followSelection(*selection, current); });
     connect(selection, &QObject::destroyed, this, [this, selection] {
         selections_.removeOne(selection);
         ownSelections_.removeOne(selection);
@@ -283,12 +283,15 @@ void DataSource::keepOwnSelection(QItemSelectionModel* selection)
     selection->clearSelection();
 }
 
-void DataSource::followSelection(const QModelIndex& current)
+void DataSource::followSelection(const QItemSelectionModel& selection, const QModelIndex& current)
 {
     // Selection models move their current row by themselves when rows go away; only a move
     // the user made outside a change of the table steers the table.
     if (followingTable_ || !current.isValid() || current.row() == table_.recNo() - 1)
         return;
+    // The grid that moved selects its rows itself, as the user's click or key asks (a click
+    // with Ctrl adds the row to those selected).
+    QScopedValueRollback steering(steering_, &selection);
     try {
         moveTableTo(current.row());
     } catch (const DatasetError& error) {
@@ -311,6 +314,8 @@ void DataSource::showCurrentRow(QItemSelectionModel& selection, int row)
     const QModelIndex target =
         row < 0 ? QModelIndex()
                 : selection.model()->index(row, current.isValid() ? current.column() : 0);
+    if (&selection == steering_ && current == target)
+        return;
     if (selectsSeveralRows(selection) || ownSelections_.contains(&selection)) {
         if (current != target)
             selection.setCurrentIndex(target, QItemSelectionModel::NoUpdate);

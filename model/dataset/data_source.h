@@ -86,7 +86,7 @@ private:
     Field* fieldOfColumn(int column) const;
     bool moveTableTo(int row);
     bool assign(int row, Field& field, const QVariant& value);
-    void followSelection(const QModelIndex& current);
+    void followSelection(const QItemSelectionModel& selection, const QModelIndex& current);
     void showCurrentRow(QItemSelectionModel& selection, int row);
     void showCurrentRowEverywhere();
 
@@ -96,6 +96,7 @@ private:
     PendingChange pending_;
     QList<QItemSelectionModel*> selections_;
     QList<const QItemSelectionModel*> ownSelections_;
+    const QItemSelectionModel* steering_ = nullptr; // the grid whose move the table follows
     bool followingTable_ = false; // selection changes are echoes of the table, not the user
 };
 

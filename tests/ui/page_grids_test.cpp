@@ -259,7 +259,8 @@ TEST_F(PageGridsTest, GridsSelectRowsAndCellsAsTheirPagesNeed)
         {"DBGrid6", QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows},
         {"DBGrid15", QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows},
         {"DBGrid43", QAbstractItemView::ExtendedSelection, QAbstractItemView::SelectRows},
-        {"DBGrid19", QAbstractItemView::SingleSelection, QAbstractItemView::SelectRows},
+        // The association lists keep their selection themselves, click by click.
+        {"DBGrid19", QAbstractItemView::NoSelection, QAbstractItemView::SelectRows},
         {"DBGrid33", QAbstractItemView::SingleSelection, QAbstractItemView::SelectRows},
         {"DBGrid30", QAbstractItemView::SingleSelection, QAbstractItemView::SelectItems},
         {"DBGrid9", QAbstractItemView::SingleSelection, QAbstractItemView::SelectItems},

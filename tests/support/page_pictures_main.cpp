@@ -58,6 +58,7 @@ struct Shot
 };
 
 const Shot Shots[] = {
+    {"users", 0, nullptr, 0},
     {"inputs-words", 1, "PageControl_Ingressi", 0},
     {"inputs-types", 1, "PageControl_Ingressi", 1},
     {"inputs-calls", 1, "PageControl_Ingressi", 2},
@@ -65,6 +66,7 @@ const Shot Shots[] = {
     {"outputs-words", 2, "PageControl_Uscite", 0},
     {"outputs-functions", 2, "PageControl_Uscite", 1},
     {"outputs-phones", 2, "PageControl_Uscite", 2},
+    {"programs", 6, nullptr, 0},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the

@@ -88,6 +88,12 @@ bool isModelColumnReadOnly(const QTableView& grid, int modelColumn)
     return false;
 }
 
+QString fieldNameOfIndex(const QTableView& grid, const QModelIndex& index)
+{
+    const Field* field = fieldOfIndex(grid, index);
+    return field == nullptr ? QString() : field->fieldName();
+}
+
 int ColumnIndexByField(const QTableView& grid, QStringView fieldName)
 {
     const QList<int> shown = shownModelColumns(grid);

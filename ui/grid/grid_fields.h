@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 class QModelIndex;
@@ -24,6 +25,9 @@ Field* fieldOfModelColumn(const QTableView& grid, int modelColumn);
 
 // The field a model index of the grid's model shows; none for a column without a field.
 Field* fieldOfIndex(const QTableView& grid, const QModelIndex& index);
+
+// The name of that field; empty for a column without a field.
+QString fieldNameOfIndex(const QTableView& grid, const QModelIndex& index);
 
 // The number of columns the grid shows.
 int gridColumnCount(const QTableView& grid);

@@ -6,6 +6,8 @@
 #include "page_controls.h"
 #include "page_grids.h"
 #include "pages/page_context.h"
+#include "pages/programs_page.h"
+#include "pages/users_page.h"
 
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
@@ -176,6 +178,8 @@ void TForm6::showPages(TDM& dm)
         [this](const QString& text) { dialogs_.showWarning(text); }});
     new OutputsPage(*pageContext_, this);
     new AssociationCommands(*pageContext_, this);
+    new UsersPage(*pageContext_, this);
+    new ProgramsPage(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

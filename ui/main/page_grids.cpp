@@ -58,7 +58,7 @@ const PageGridDef PageGrids[] = {
     {"DBGrid5", "DataSource_Ingressi", {"_ID", "_Nome"}, ReadOnly},
     {"DBGrid6", "DataSource_Utenti",
      {"_ID", "_Nome", "_Codice", "_TipolUtenti", "_Pz1", "_Pz2", "_Pz3", "_Pz4", "_Pz5", "_Pz6",
-      "_Pz7", "_Pz8", "_Grp1", "_Grp2", "_Grp3", "_Grp4"}, MultiSelect},
+      "_Pz7", "_Pz8", "_Grp1", "_Grp2", "_Grp3", "_Grp4"}, MultiSelect | NumberNewRows},
     {"DBGrid7", "DataSource_Zone", {"_ID", "_Nome"}, ReadOnly},
     {"DBGrid8", "DataSource_Ingressi", {"_ID", "_Nome"}, ReadOnly | NoTitles},
     {"DBGrid9", "DataSource_RadioDevice",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/combo_change.h"
+#include "last_link_master.h"
 #include "shell/window_components.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ struct PageContext
     std::function<QAction*(int number)> action;
     std::function<void(const QString& text)> showError;
     std::function<void(const QString& text)> warn; // a warning box with an OK button
+    // Shared by the pages of links, as long as the window lives.
+    mutable LastLinkMaster LastLinkMasterId{};
 
     QTableView& grid(QStringView name) const { return window.get<QTableView>(name); }
 

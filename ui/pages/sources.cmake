@@ -1,7 +1,10 @@
 target_sources(kvr_ui PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/last_link_master.h
     ${CMAKE_CURRENT_LIST_DIR}/page_context.h
     ${CMAKE_CURRENT_LIST_DIR}/association_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/association_lists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/association_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/outputs_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/programs_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/users_page.cpp
 )

@@ -60,9 +60,7 @@ AssociationCommands::AssociationCommands(const PageContext& page, QObject* paren
 // press first runs the right-click rule of the add command.
 void AssociationCommands::keepOwnSelection(QTableView& grid, void (AssociationCommands::*click)())
 {
-    grid.setSelectionMode(QAbstractItemView::NoSelection);
-    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridDataSource(grid)->keepOwnSelection(grid.selectionModel());
+    selectByClicksOnly(grid);
     grid.viewport()->installEventFilter(this);
     connect(&grid, &QAbstractItemView::clicked, this, click);
 }

@@ -73,6 +73,13 @@ bool removeSelectedRows(QTableView& linksGrid)
     return true;
 }
 
+void selectByClicksOnly(QTableView& grid)
+{
+    grid.setSelectionMode(QAbstractItemView::NoSelection);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridDataSource(grid)->keepOwnSelection(grid.selectionModel());
+}
+
 bool toggleCurrentRowSelection(QTableView& grid)
 {
     QItemSelectionModel& selection = *grid.selectionModel();

@@ -15,6 +15,9 @@ void addSelectedRows(QTableView& source, Table& links);
 // when nothing was selected.
 bool removeSelectedRows(QTableView& links);
 
+// The grid selects nothing by itself: its rows are selected by toggleCurrentRowSelection alone.
+void selectByClicksOnly(QTableView& grid);
+
 // Inverts the selection of the grid's current row; true when rows remain selected.
 bool toggleCurrentRowSelection(QTableView& grid);
 

@@ -29,14 +29,6 @@ const QString Partials = QStringLiteral("CDSet_Parziali");
 const QString ExitTimeField = QStringLiteral("_TempoUscita");
 const QString WordField = QStringLiteral("_Msg1");
 
-// The grid's rows are selected by its clicks alone.
-void keepOwnSelection(QTableView& grid)
-{
-    grid.setSelectionMode(QAbstractItemView::NoSelection);
-    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridDataSource(grid)->keepOwnSelection(grid.selectionModel());
-}
-
 } // namespace
 
 ProgramsPage::ProgramsPage(const PageContext& page, QObject* parent)
@@ -54,8 +46,8 @@ ProgramsPage::ProgramsPage(const PageContext& page, QObject* parent)
     for (QTableView* grid : {&DBGrid4_, &DBGrid5_, &DBGrid7_})
         cellsOf(*grid).setDrawHandler(
             [this](DrawnCell& cell) { DBGridProgramLinkDrawColumnCell(cell); });
-    keepOwnSelection(DBGrid5_);
-    keepOwnSelection(DBGrid7_);
+    selectByClicksOnly(DBGrid5_);
+    selectByClicksOnly(DBGrid7_);
     connect(&DBGrid4_, &QAbstractItemView::clicked, this, &ProgramsPage::DBGrid4CellClick);
     connect(&DBGrid5_, &QAbstractItemView::clicked, this, &ProgramsPage::DBGrid5CellClick);
     connect(&DBGrid8_, &QAbstractItemView::clicked, this, &ProgramsPage::DBGrid5CellClick);

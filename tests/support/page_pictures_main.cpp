@@ -26,11 +26,14 @@
 #include "registry/main_window_shaping.h"
 #include "settings/program_identity.h"
 #include "shell/idle_status_frame.h"
+#include "texts/lookup_lists.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -66,6 +69,7 @@ const Shot Shots[] = {
     {"outputs-words", 2, "PageControl_Uscite", 0},
     {"outputs-functions", 2, "PageControl_Uscite", 1},
     {"outputs-phones", 2, "PageControl_Uscite", 2},
+    {"outputs-linked-inputs", 2, "PageControl_Uscite", 1},
     {"programs", 6, nullptr, 0},
 };
 
@@ -126,6 +130,8 @@ public:
     void takePages()
     {
         for (const Shot& shot : Shots) {
+            if (qstrcmp(shot.name, "outputs-linked-inputs") == 0)
+                linkInputsToTheFirstOutput();
             window_.pageControl()->setCurrentIndex(shot.page);
             if (shot.subPages != nullptr)
                 window_.components().get<QTabWidget>(QString::fromLatin1(shot.subPages))
@@ -145,6 +151,31 @@ public:
     }
 
 private:
+    // The first output driven by inputs, with two of them linked and two more picked.
+    void linkInputsToTheFirstOutput()
+    {
+        const LookupLists& lists = lookupLists();
+        Table& outputs = dm_.CDSet_Uscite;
+        outputs.first();
+        outputs.edit();
+        outputs.fieldByName(u"_FunzioneUscita")
+            .setAsString(lists.OutputFunctionTexts1.at(lists.OutputFunctionCodes1.indexOf(u"I")));
+        outputs.post();
+        Table& links = dm_.CDSet_InLink;
+        for (const int input : {2, 5}) {
+            links.append();
+            links.fieldByName(u"_ID").setAsInteger(input);
+            const Table& inputs = dm_.CDSet_Ingressi;
+            links.fieldByName(u"_Nome").setValue(
+                inputs.valueAt(input - 1, inputs.def().fieldIndex(u"_Nome")));
+            links.post();
+        }
+        QTableView& picked = window_.components().get<QTableView>(u"DBGrid19");
+        for (const int row : {1, 3})
+            picked.selectionModel()->select(picked.model()->index(row - 1, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
     static void settle(int ms)
     {
         QElapsedTimer clock;

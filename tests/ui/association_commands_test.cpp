@@ -1,5 +1,10 @@
 #include "page_window_fixture.h"
 
+#include "grid/cell_painting.h"
+#include "grid/combo_cell_delegate.h"
+#include "grid/drawn_cell.h"
+#include "main/page_grids.h"
+#include "pages/association_commands.h"
 #include "pages/association_lists.h"
 
 #include "dataset/table.h"
@@ -7,11 +12,16 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace kvr {
 namespace {
@@ -231,6 +241,58 @@ TEST_F(AssociationCommandsTest, GroupsPageLinksPartialsToTheCurrentGroup)
     Action2().trigger();
     EXPECT_EQ(idsOf(partials), (QList<int>{2, 3}));
     EXPECT_EQ(valueAt(partials, 1, "_Nome"), valueAt(dm.CDSet_Parziali, 2, "_Nome"));
+}
+
+// A list's name cell is framed over the row's colour: green when picked in a source list, red in
+// a link list, the cell's own brush otherwise.
+TEST_F(AssociationCommandsTest, ListNamesArePaintedFramedOnTheSelectionsColour)
+{
+    showOutputsPanel(u"GroupBox10");
+    click(grid(u"DBGrid19"), 1, u"_Nome");
+    Action2().trigger();
+    click(grid(u"DBGrid19"), 2, u"_Nome");
+    click(grid(u"DBGrid20"), 1, u"_Nome");
+    auto* commands = window.findChild<AssociationCommands*>();
+    ASSERT_NE(commands, nullptr);
+    const AssociationLists lists(dm);
+    const auto painted = [&](QStringView name, int row,
+                             const std::function<void(DrawnCell&)>& handler) {
+        ComboCellDelegate& cells = cellsOf(grid(name));
+        cells.setDrawHandler(handler);
+        QImage image(QSize(120, 20), QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(&grid(name));
+        option.rect = image.rect();
+        cells.paint(&painter, option, cellOf(grid(name), row, u"_Nome"));
+        cells.setDrawHandler(
+            [commands](DrawnCell& cell) { commands->DBGridUserInputLinkDrawColumnCell(cell); });
+        return image;
+    };
+    const struct
+    {
+        const char16_t* grid;
+        int row;
+        std::optional<QColor> colour;
+    } cases[] = {{u"DBGrid19", 2, QColor(0, 128, 0)},
+                 {u"DBGrid19", 3, std::nullopt},
+                 {u"DBGrid20", 1, QColor(255, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.grid).toStdString() + " " + std::to_string(c.row));
+        const QString text = *lists.textOf(c.grid, c.row - 1);
+        const QImage page = painted(c.grid, c.row, [commands](DrawnCell& cell) {
+            commands->DBGridUserInputLinkDrawColumnCell(cell);
+        });
+        EXPECT_EQ(page, painted(c.grid, c.row, [&](DrawnCell& cell) {
+                      if (c.colour)
+                          fillCell(cell, *c.colour);
+                      framedCell(cell, text);
+                  }));
+        if (c.colour) {
+            EXPECT_EQ(page.pixelColor(110, 10), *c.colour);
+        }
+    }
 }
 
 // The link lists name each linked row after the row at that record number of its source.

@@ -38,6 +38,8 @@ public:
     void DBGrid20CellClick() { selectionClick(DBGrid20_, Action3_); }
     void DBGrid23CellClick() { selectionClick(DBGrid23_, Action2_); }
     void DBGrid24CellClick() { selectionClick(DBGrid24_, Action3_); }
+    // Paints the `_Nome` cells of the six association lists.
+    void DBGridUserInputLinkDrawColumnCell(DrawnCell& cell) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,8 +52,6 @@ private:
     QTableView* gridForPage(QTableView* programs, QTableView* inputs, QTableView* users,
                             QTableView* groups) const;
     void run(const std::function<void()>& command) const;
-    // Paints the `_Nome` cells of the six association lists.
-    void DBGridUserInputLinkDrawColumnCell(DrawnCell& cell) const;
 
     TDM& dm_;
     AssociationLists lists_;

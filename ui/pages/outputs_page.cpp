@@ -101,6 +101,7 @@ OutputsPage::OutputsPage(const PageContext& page, QObject* parent)
     connect(&outputs, &QAbstractItemModel::modelReset, this, followOutput);
     connect(&PageControl_Uscite_, &QTabWidget::currentChanged, this,
             &OutputsPage::showAssociationPanel);
+    followOutput();
 }
 
 void OutputsPage::setUpEditors(const PageContext& page)

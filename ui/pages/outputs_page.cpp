@@ -16,6 +16,7 @@
 
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -83,6 +84,11 @@ OutputsPage::OutputsPage(const PageContext& page, QObject* parent)
       GroupBox64_(page.window.get<QGroupBox>(u"GroupBox64"))
 {
     setUpEditors(page);
+    // The associated inputs or users need room for a few rows below the outputs.
+    auto& Splitter13 = page.window.get<QSplitter>(u"Splitter13");
+    Splitter13.setStretchFactor(0, 3);
+    Splitter13.setStretchFactor(1, 2);
+    Splitter13.setSizes({3000, 2000});
     for (QTableView* grid : {&DBGrid16_, &DBGrid27_, &DBGrid29_}) {
         cellsOf(*grid).setDrawHandler([this](DrawnCell& cell) { DBGridUsciteDrawColumnCell(cell); });
         connect(grid, &QAbstractItemView::clicked, this,

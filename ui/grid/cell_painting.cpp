@@ -96,13 +96,27 @@ bool DrawnCell::flagOf(QStringView fieldName) const
     return FieldValue::toBoolean(valueOf(fieldName));
 }
 
-void framedCell(DrawnCell& cell, const QString& text)
+namespace {
+
+void framedCell(DrawnCell& cell, const QString& text, const QFont& font, const QColor& colour)
 {
     fillCell(cell);
     drawBevel(cell.painter, cell.rect(), cell.grid.palette());
+    drawText(cell, cell.rect().topLeft() + TextOffset, text, font, colour);
+}
+
+} // namespace
+
+void framedCell(DrawnCell& cell, const QString& text)
+{
     QFont bold = cell.option.font;
     bold.setBold(true);
-    drawText(cell, cell.rect().topLeft() + TextOffset, text, bold, Qt::black);
+    framedCell(cell, text, bold, Qt::black);
+}
+
+void framedCellInCellFont(DrawnCell& cell, const QString& text)
+{
+    framedCell(cell, text, cell.option.font, textColour(cell));
 }
 
 void labelCell(DrawnCell& cell, const QString& text)

@@ -12,6 +12,8 @@ struct DrawnCell;
 // A raised, button-like cell with its text in bold black, 5 pixels in and 2 down, on the cell's
 // background brush.
 void framedCell(DrawnCell& cell, const QString& text);
+// The same cell with its text in the cell's own font and text colour.
+void framedCellInCellFont(DrawnCell& cell, const QString& text);
 
 // The cell filled with its background brush and the text at its top-left corner.
 void labelCell(DrawnCell& cell, const QString& text);

@@ -24,4 +24,8 @@ void showColumns(QTableView& grid, DataSource& source, const QList<GridColumn>& 
 // The grid's column (as the user sees it) of a model index's column.
 int gridColumnOf(const QTableView& grid, int modelColumn);
 
+// The title of the grid's column that shows the field; a field the grid does not show has none.
+void setColumnTitle(QTableView& grid, QStringView fieldName, const QString& title);
+QString columnTitle(const QTableView& grid, QStringView fieldName);
+
 } // namespace kvr

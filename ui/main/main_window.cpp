@@ -5,9 +5,13 @@
 
 #include "page_controls.h"
 #include "page_grids.h"
+#include "pages/adaptation_page.h"
 #include "pages/page_context.h"
 #include "pages/programs_page.h"
 #include "pages/users_page.h"
+#include "pages/peripherals_page.h"
+#include "pages/phone_book_page.h"
+#include "pages/vocabulary_page.h"
 
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
@@ -180,6 +184,10 @@ void TForm6::showPages(TDM& dm)
     new AssociationCommands(*pageContext_, this);
     new UsersPage(*pageContext_, this);
     new ProgramsPage(*pageContext_, this);
+    new PeripheralsPage(*pageContext_, this);
+    new PhoneBookPage(*pageContext_, this);
+    new AdaptationPage(*pageContext_, this);
+    new VocabularyPage(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

@@ -1,0 +1,47 @@
+#include "vocabulary_page.h"
+
+#include "page_context.h"
+
+#include "grid/cell_painting.h"
+#include "grid/combo_cell_delegate.h"
+#include "grid/drawn_cell.h"
+#include "grid/grid_fields.h"
+#include "main/page_grids.h"
+
+#include "dataset/field.h"
+
+#include <QTableView>
+
+namespace kvr {
+
+namespace {
+
+constexpr QStringView WordField = u"_Messaggio";
+constexpr int FirstUserWord = 2; // record numbers
+constexpr int LastUserWord = 31;
+
+} // namespace
+
+VocabularyPage::VocabularyPage(const PageContext& page, QObject* parent)
+    : QObject(parent), DBGrid43_(page.grid(u"DBGrid43"))
+{
+    ComboCellDelegate& cells = cellsOf(DBGrid43_);
+    cells.setDrawHandler([this](DrawnCell& cell) { DBGrid43DrawColumnCell(cell); });
+    cells.setEditableWhen([this](const QModelIndex& index) { return mayType(index); });
+}
+
+void VocabularyPage::DBGrid43DrawColumnCell(DrawnCell& cell) const
+{
+    if (cell.fieldName() == WordField)
+        framedCell(cell, cell.text());
+}
+
+bool VocabularyPage::mayType(const QModelIndex& index) const
+{
+    const Field* field = fieldOfIndex(DBGrid43_, index);
+    const int record = index.row() + 1;
+    return field != nullptr && field->fieldName() == WordField && record >= FirstUserWord &&
+           record <= LastUserWord;
+}
+
+} // namespace kvr

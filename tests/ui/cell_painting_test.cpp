@@ -122,6 +122,27 @@ TEST_F(CellPaintingTest, AFramedCellShowsItsOwnTextBoldAndBlackOnTheBrush)
     EXPECT_EQ(pixelsOf(withText, Qt::blue, withText.rect()), 0) << "the whole cell is painted";
 }
 
+// The same frame, its text in the cell's own colour and weight.
+TEST_F(CellPaintingTest, AFramedCellInTheCellsFontKeepsItsTextColourAndWeight)
+{
+    const auto ink = [this](bool cellFont) {
+        cells->setDrawHandler([cellFont](DrawnCell& cell) {
+            cell.option.palette.setColor(QPalette::Text, QColor(255, 0, 0));
+            if (cellFont)
+                framedCellInCellFont(cell, QStringLiteral("WWW"));
+            else
+                framedCell(cell, QStringLiteral("WWW"));
+        });
+        return paint(1, u"_Nome");
+    };
+    const QImage plain = ink(true);
+    const QImage bold = ink(false);
+    EXPECT_GT(pixelsOf(plain, QColor(255, 0, 0), QRect(5, 2, 40, 15)), 0);
+    EXPECT_EQ(pixelsOf(plain, Qt::black, QRect(5, 2, 40, 15)), 0);
+    EXPECT_LT(inkIn(plain, QRect(5, 2, 60, 15)), inkIn(bold, QRect(5, 2, 60, 15)))
+        << "not made bold";
+}
+
 TEST_F(CellPaintingTest, ALabelCellWritesAtTheCornerAndTheDefaultDrawingFollowsTheBrush)
 {
     cells->setDrawHandler([](DrawnCell& cell) {

@@ -71,6 +71,11 @@ const Shot Shots[] = {
     {"outputs-phones", 2, "PageControl_Uscite", 2},
     {"outputs-linked-inputs", 2, "PageControl_Uscite", 1},
     {"programs", 6, nullptr, 0},
+    {"inputs-adaptation", 1, "PageControl_Ingressi", 4},
+    {"peripherals-expansions", 3, "PageControl_Periferiche", 0},
+    {"peripherals-keypads", 3, "PageControl_Periferiche", 1},
+    {"phone-book", 4, "PageControl2", 0},
+    {"vocabulary", 17, nullptr, 0},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the

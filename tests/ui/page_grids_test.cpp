@@ -111,6 +111,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    QStringList phoneNames()
+    {
+        QStringList names;
+        for (int phone = 1; phone <= 8; ++phone)
+            names << test::valueAt(dm.CDSet_Phone, phone, "_Nome").toString();
+        return names;
+    }
+
     Field& parameter(const char* name)
     {
         return dm.CDSet_ParVari.fieldByName(QString::fromLatin1(name));
@@ -165,11 +173,13 @@ TEST_F(PageGridsTest, GridsStandOnTheirSheetsShowingTheirFieldsUnderTheirTitles)
          QStringList{"_ID", "_Nome", "_CodiceIDC"} + numbered("_Tel", 1, 8),
          QStringList{number, "EVENTI", "CODICE IDC"} + phones},
         // Each title stands over the field it names: the events over their names, phone k over
-        // its own column.
+        // its own column, named after the phone book's phone k.
         {"DBGrid32", "TabSheet11", QStringList{"_ID", "_Nome"} + numbered("_Tel", 1, 8),
-         QStringList{number, "EVENTO"} + phones},
+         QStringList{number, "EVENTO"} + phoneNames()},
+        // The LEDs' names stand under the current socket's name.
         {"DBGrid28", "TabSheet26", QStringList{"_Nome"} + numbered("_Led", 1, 4),
-         QStringList{"PRESA"} + numbered(QStringLiteral("LED "), 1, 4)},
+         QStringList{test::valueAt(dm.CDSet_Prese, dm.CDSet_Prese.recNo(), "_Nome").toString()} +
+             numbered(QStringLiteral("LED "), 1, 4)},
         {"DBGrid20", "TabSheet2", {"_ID", "_Nome"}, {number, "INGRESSI ASSOCIATI"}},
     };
     for (const GridCase& expected : cases) {

@@ -77,6 +77,26 @@ TEST_F(PhoneBookPageTest, AnOptionClickInvertsItAndNumbersTheRow)
     EXPECT_FALSE(valueAt(phones, 5, "_TelProg").toBool());
 }
 
+// A phone the user begins below the others is numbered by its place when it is posted.
+TEST_F(PhoneBookPageTest, APhoneBegunInTheGridIsNumberedByItsPlace)
+{
+    Table& phones = dm.CDSet_Phone;
+    phones.last();
+    phones.deleteRecord();
+    QTableView& DBGrid3 = grid(u"DBGrid3");
+    showWidget(DBGrid3);
+    phones.last();
+    DBGrid3.setFocus();
+    QTest::keyClick(&DBGrid3, Qt::Key_Down);
+    ASSERT_EQ(phones.state(), Table::State::Insert);
+    ASSERT_TRUE(DBGrid3.model()->setData(cellOf(DBGrid3, 8, u"_Nome"), "NUOVO"));
+    phones.first();
+    ASSERT_EQ(phones.recordCount(), 8);
+    EXPECT_EQ(valueAt(phones, 8, "_Nome").toString(), "NUOVO");
+    EXPECT_EQ(valueAt(phones, 8, "_ID").toInt(), 8);
+    EXPECT_EQ(columnTitle(events(), u"_Tel8"), "NUOVO");
+}
+
 TEST_F(PhoneBookPageTest, OnlyTheNameAndTheNumberAreTyped)
 {
     QTableView& DBGrid3 = grid(u"DBGrid3");

@@ -22,14 +22,14 @@ namespace {
 const char* const PeripheralGrids[] = {"DBGrid12", "DBGrid13", "DBGrid41", "DBGrid14",
                                        "DBGrid42", "DBGrid17", "DBGrid28", "DBGrid18"};
 
-const QStringList SoundFields{QStringLiteral("_Sound1"), QStringLiteral("_Sound2"),
+const QStringList PeripheralSoundFields{QStringLiteral("_Sound1"), QStringLiteral("_Sound2"),
                               QStringLiteral("_Sound3"), QStringLiteral("_Sound4")};
-const QStringList LedFields{QStringLiteral("_Led1"), QStringLiteral("_Led2"),
+const QStringList SocketLedFields{QStringLiteral("_Led1"), QStringLiteral("_Led2"),
                             QStringLiteral("_Led3"), QStringLiteral("_Led4")};
 
-bool isSwitchField(const QString& name)
+bool isPeripheralSwitch(const QString& name)
 {
-    return name == u"_Enable" || SoundFields.contains(name) || LedFields.contains(name);
+    return name == u"_Enable" || PeripheralSoundFields.contains(name) || SocketLedFields.contains(name);
 }
 
 } // namespace
@@ -72,7 +72,7 @@ QString PeripheralsPage::ledRowName(int recordNumber, const QString& ledName) co
 void PeripheralsPage::DBGridExpCellClick(QTableView& grid, const QModelIndex& index)
 {
     Field* field = fieldOfIndex(grid, index);
-    if (field == nullptr || !isSwitchField(field->fieldName()))
+    if (field == nullptr || !isPeripheralSwitch(field->fieldName()))
         return;
     const QString name = field->fieldName();
     Table& table = field->dataSet();
@@ -82,10 +82,10 @@ void PeripheralsPage::DBGridExpCellClick(QTableView& grid, const QModelIndex& in
         [&] {
             // A sound needs the keypad or socket on; switching one off silences it.
             if (keypads || &table == &dm_.CDSet_Prese) {
-                if (SoundFields.contains(name) && !table.fieldByName(u"_Sound1").asBoolean())
+                if (PeripheralSoundFields.contains(name) && !table.fieldByName(u"_Sound1").asBoolean())
                     table.fieldByName(u"_Enable").setAsBoolean(true);
                 if (name == u"_Enable" && field->asBoolean()) {
-                    for (const QString& sound : SoundFields)
+                    for (const QString& sound : PeripheralSoundFields)
                         if (keypads || sound != u"_Sound4")
                             table.fieldByName(sound).setAsBoolean(false);
                 }

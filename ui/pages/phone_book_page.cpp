@@ -19,11 +19,11 @@ namespace kvr {
 
 namespace {
 
-const QStringList OptionFields{QStringLiteral("_ConfermaRisposta"),
+const QStringList PhoneOptionFields{QStringLiteral("_ConfermaRisposta"),
                                QStringLiteral("_AccessoDiretto"),
                                QStringLiteral("_ResetAutomatico"), QStringLiteral("_TelProg")};
 
-constexpr int PhoneCount = 8;
+constexpr int PhoneBookSize = 8;
 
 } // namespace
 
@@ -59,14 +59,14 @@ void PhoneBookPage::DBGrid3DrawColumnCell(DrawnCell& cell) const
     const QString name = cell.fieldName();
     if (name == u"_Tel")
         framedCell(cell, cell.text());
-    else if (OptionFields.contains(name))
+    else if (PhoneOptionFields.contains(name))
         checkBoxCell(cell, true);
 }
 
 void PhoneBookPage::DBGrid3CellClick(const QModelIndex& index)
 {
     Field* field = fieldOfIndex(DBGrid3_, index);
-    if (field == nullptr || !OptionFields.contains(field->fieldName()))
+    if (field == nullptr || !PhoneOptionFields.contains(field->fieldName()))
         return;
     Table& table = field->dataSet();
     changeClickedRow(table, index.row(), [&] { invertNumberedFlag(table, *field); }, showError_);
@@ -80,7 +80,7 @@ void PhoneBookPage::titleEventPhoneColumns()
     const int name = phones.def().fieldIndex(u"_Nome");
     for (int row = 0; row < phones.recordCount(); ++row) {
         const int phone = phones.valueAt(row, id).toInt();
-        if (phone >= 1 && phone <= PhoneCount)
+        if (phone >= 1 && phone <= PhoneBookSize)
             setColumnTitle(DBGrid32_, QStringLiteral("_Tel%1").arg(phone),
                            phones.valueAt(row, name).toString());
     }

@@ -16,9 +16,9 @@ namespace kvr {
 
 namespace {
 
-constexpr QStringView WordField = u"_Messaggio";
-constexpr int FirstUserWord = 2; // record numbers
-constexpr int LastUserWord = 31;
+constexpr QStringView VocabularyWordField = u"_Messaggio";
+constexpr int FirstUserWordRecord = 2; // record numbers
+constexpr int LastUserWordRecord = 31;
 
 } // namespace
 
@@ -32,7 +32,7 @@ VocabularyPage::VocabularyPage(const PageContext& page, QObject* parent)
 
 void VocabularyPage::DBGrid43DrawColumnCell(DrawnCell& cell) const
 {
-    if (cell.fieldName() == WordField)
+    if (cell.fieldName() == VocabularyWordField)
         framedCell(cell, cell.text());
 }
 
@@ -40,8 +40,8 @@ bool VocabularyPage::mayType(const QModelIndex& index) const
 {
     const Field* field = fieldOfIndex(DBGrid43_, index);
     const int record = index.row() + 1;
-    return field != nullptr && field->fieldName() == WordField && record >= FirstUserWord &&
-           record <= LastUserWord;
+    return field != nullptr && field->fieldName() == VocabularyWordField && record >= FirstUserWordRecord &&
+           record <= LastUserWordRecord;
 }
 
 } // namespace kvr

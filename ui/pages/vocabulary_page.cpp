@@ -8,9 +8,15 @@
 #include "grid/grid_fields.h"
 #include "main/page_grids.h"
 
+#include "dataset/data_source.h"
 #include "dataset/field.h"
+#include "dataset/table.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace kvr {
 
@@ -19,6 +25,7 @@ namespace {
 constexpr QStringView VocabularyWordField = u"_Messaggio";
 constexpr int FirstUserWordRecord = 2; // record numbers
 constexpr int LastUserWordRecord = 31;
+constexpr int WordMargins = 12; // the text's offset and the frame
 
 } // namespace
 
@@ -28,6 +35,20 @@ VocabularyPage::VocabularyPage(const PageContext& page, QObject* parent)
     ComboCellDelegate& cells = cellsOf(DBGrid43_);
     cells.setDrawHandler([this](DrawnCell& cell) { DBGrid43DrawColumnCell(cell); });
     cells.setEditableWhen([this](const QModelIndex& index) { return mayType(index); });
+    showWholeWords();
+}
+
+// A word is shown framed and bold: its column holds the longest word the field takes.
+void VocabularyPage::showWholeWords()
+{
+    const Field& word = gridDataSource(DBGrid43_)->table().fieldByName(VocabularyWordField);
+    QFont bold = DBGrid43_.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(QString(word.def().size, u'W')) +
+                      WordMargins;
+    const int column = gridDataSource(DBGrid43_)->columnOfField(VocabularyWordField);
+    DBGrid43_.horizontalHeader()->resizeSection(column,
+                                                std::max(width, DBGrid43_.columnWidth(column)));
 }
 
 void VocabularyPage::DBGrid43DrawColumnCell(DrawnCell& cell) const

@@ -24,6 +24,8 @@ public:
     bool mayType(const QModelIndex& index) const;
 
 private:
+    void showWholeWords();
+
     QTableView& DBGrid43_;
 };
 

@@ -433,7 +433,7 @@ TEST_F(GridKitTest, ColumnsGetTheirTitlesThenTheirValuesThenShareWhatIsLeftAndKe
 
 // Where a grid keeps its titles whole, short of room a title breaks at its blanks onto a second
 // line, the values then coming before the titles' single lines; shorter still the grid scrolls
-// sideways: no column is ever narrower than its whole title.
+// sideways: no column is ever narrower than its whole title or its widest value.
 TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
 {
     Table& inputs = dm.CDSet_Ingressi;
@@ -460,7 +460,9 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
     const int name = header.logicalIndex(1);
     const int message = header.logicalIndex(2);
     const auto sum = [&](auto width) { return width(name) + width(message); };
-    const int titles = sum([&](int section) { return measures.titleWidth(section); });
+    const int titles = sum([&](int section) {
+        return std::max(measures.titleWidth(section), measures.contentWidth(section));
+    });
     const int wrapped = sum([&](int section) { return measures.wrappedTitleWidth(section); });
     const int values = sum([&](int section) {
         return std::max(measures.wrappedTitleWidth(section), measures.contentWidth(section));
@@ -472,7 +474,6 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
     {
         OneLine,
         ValuesBeforeLines,
-        TwoLines,
         Scrolling
     };
     const struct
@@ -482,7 +483,7 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
     } cases[] = {
         {Room::OneLine, titles},
         {Room::ValuesBeforeLines, (values + titles) / 2},
-        {Room::TwoLines, (wrapped + values) / 2},
+        {Room::Scrolling, (wrapped + values) / 2},
         {Room::Scrolling, wrapped - 30},
         {Room::OneLine, titles + 100},
     };
@@ -496,9 +497,10 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
         for (const int section : {name, message}) {
             EXPECT_TRUE(titleIsWhole(header, section));
             EXPECT_GE(header.sectionSize(section), measures.wrappedTitleWidth(section));
+            EXPECT_GE(header.sectionSize(section), measures.contentWidth(section));
         }
         if (c.room == Room::Scrolling) {
-            EXPECT_EQ(given, wrapped);
+            EXPECT_EQ(given, values);
             EXPECT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the rest can be reached";
         } else {
             EXPECT_EQ(given, free) << "the grid is filled";
@@ -507,9 +509,6 @@ TEST_F(GridKitTest, WholeTitlesTakeASecondLineAndThenTheGridScrollsSideways)
             EXPECT_EQ(header.height(), oneLine);
         } else {
             EXPECT_GT(header.height(), oneLine);
-        }
-        if (c.room == Room::ValuesBeforeLines) {
-            EXPECT_GE(header.sectionSize(name), measures.contentWidth(name)) << "the name is whole";
         }
     }
 }

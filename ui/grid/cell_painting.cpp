@@ -18,8 +18,6 @@ namespace kvr {
 
 namespace {
 
-constexpr QPoint TextOffset(5, 2);
-
 QColor brushColour(const DrawnCell& cell)
 {
     const QBrush& brush = cell.option.backgroundBrush;
@@ -102,7 +100,7 @@ void framedCell(DrawnCell& cell, const QString& text, const QFont& font, const Q
 {
     fillCell(cell);
     drawBevel(cell.painter, cell.rect(), cell.grid.palette());
-    drawText(cell, cell.rect().topLeft() + TextOffset, text, font, colour);
+    drawText(cell, cell.rect().topLeft() + CellTextOffset, text, font, colour);
 }
 
 } // namespace
@@ -139,7 +137,7 @@ void fillCell(DrawnCell& cell)
 
 void textAt(DrawnCell& cell, const QString& text)
 {
-    drawText(cell, cell.rect().topLeft() + TextOffset, text, cell.option.font, textColour(cell));
+    drawText(cell, cell.rect().topLeft() + CellTextOffset, text, cell.option.font, textColour(cell));
     cell.drawn = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QString>
 
 namespace kvr {
@@ -8,6 +9,9 @@ namespace kvr {
 struct DrawnCell;
 
 // The ways the pages paint a cell of their grids. Each marks the cell drawn.
+
+// Where the framed cells and the plain texts of the pages begin, from the cell's corner.
+constexpr QPoint CellTextOffset(5, 2);
 
 // A raised, button-like cell with its text in bold black, 5 pixels in and 2 down, on the cell's
 // background brush.

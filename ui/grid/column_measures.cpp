@@ -1,5 +1,6 @@
 #include "column_measures.h"
 
+#include "cell_painting.h"
 #include "grid_fields.h"
 #include "title_lines.h"
 #include "widest_text.h"
@@ -140,7 +141,8 @@ int ColumnMeasures::widestText(int firstRow, int lastRow, int modelColumn)
         return 0;
     const int margin =
         grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
-    return widest + 2 * margin + GridLine;
+    // The pages draw many values in framed cells, whose text stands further in.
+    return widest + std::max(margin, CellTextOffset.x()) + margin + GridLine;
 }
 
 } // namespace kvr

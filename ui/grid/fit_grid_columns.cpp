@@ -84,6 +84,13 @@ int titleFloor(const ColumnMeasures& measures, int section)
     return measures.titlesKeptWhole() ? measures.wrappedTitleWidth(section) : 0;
 }
 
+// Where the grid keeps its titles whole it keeps its values whole too: a grid too narrow for
+// both scrolls sideways rather than cut a name or a setting short.
+int valueFloor(ColumnMeasures& measures, int section)
+{
+    return measures.titlesKeptWhole() ? measures.contentWidth(section) : 0;
+}
+
 // A title narrower than its one line is drawn on two: the header grows to hold them, and
 // shrinks back when every title has its line again.
 void fitTitleHeight(QTableView& grid, const ColumnMeasures& measures)
@@ -131,7 +138,8 @@ void FitGridColumns(QTableView& grid)
             continue;
         const Field* field = fieldOfModelColumn(grid, section);
         if (field != nullptr && field->tag() != 0) {
-            const int floor = std::max(field->tag(), titleFloor(measures, section));
+            const int floor = std::max({field->tag(), titleFloor(measures, section),
+                                        valueFloor(measures, section)});
             const int title = std::max(floor, measures.titleWidth(section));
             const int value = std::max(floor, measures.contentWidth(section));
             shared.push_back({section, floor, title, value, std::max(title, value)});

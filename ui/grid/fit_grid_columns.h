@@ -11,9 +11,10 @@ namespace kvr {
 // never narrowing a column below its tag. Columns sized to their contents take what their title
 // and values need; every other column keeps its width.
 //
-// Where the grid keeps its titles whole (keepTitlesWhole), no column is narrowed below the
-// narrowest width that shows its whole title, on two lines if it must: the header grows to two
-// lines while a title needs them, and a grid too narrow for its columns scrolls sideways.
+// Where the grid keeps its titles whole (keepTitlesWhole), no column is narrowed below its
+// widest value nor below the narrowest width that shows its whole title, on two lines if it
+// must: the header grows to two lines while a title needs them, and a grid too narrow for its
+// columns scrolls sideways.
 void FitGridColumns(QTableView& grid);
 
 } // namespace kvr

@@ -5,6 +5,8 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
@@ -29,7 +31,8 @@ struct Pane
         Columns,  // a splitter with its panes side by side
         Grid,
         ToolBar,
-        Placed // a control the window made before its pages were arranged
+        Placed,      // a control the window made before its pages were arranged
+        InputPicture // the connection picture of an input type with its zone labels
     };
     enum class Look
     {
@@ -84,6 +87,11 @@ Pane placed(const char* name)
     return {Pane::Kind::Placed, name, {}};
 }
 
+Pane inputPicture()
+{
+    return {Pane::Kind::InputPicture, nullptr, {}};
+}
+
 Pane hidden(Pane pane)
 {
     pane.look = Pane::Look::Hidden;
@@ -117,7 +125,7 @@ std::vector<SheetContent> sheetContents()
         // pictures away and leaves the grid the whole sheet.
         {"TabSheet16",
          rows(nullptr,
-              {grid("DBGrid15"), hidden(rows("Splitter2", {hidden(groupBox("GroupBox70"))}))})},
+              {grid("DBGrid15"), hidden(rows("Splitter2", {hidden(groupBox("GroupBox70", {inputPicture()}))}))})},
         {"TabSheet17", grid("DBGrid11")},
         {"TabSheet18", grid("DBGrid26")},
         {"TabSheet32", grid("DBGrid44")},
@@ -220,6 +228,40 @@ std::vector<SheetContent> sheetContents()
 
 QWidget* build(const Pane& pane, const WindowComponents& window, QWidget& parent);
 
+// The picture centred in a scroll box, the zone labels standing over its terminals, hidden
+// until an input's type calls for them.
+QWidget* makeInputPicture(QWidget& parent)
+{
+    struct ZoneLabelPlace
+    {
+        const char* name;
+        QPoint at;
+    };
+    static constexpr QSize PictureSize(718, 240);
+    static constexpr QSize ZoneLabelSize(35, 19);
+    static const ZoneLabelPlace ZoneLabels[] = {
+        {"Label_Z", {72, 104}},
+        {"Label_Z1", {168, 104}},
+        {"Label_Z2", {440, 104}},
+        {"Label_Z3", {320, 216}},
+    };
+    auto* box = new QScrollArea(&parent);
+    box->setAlignment(Qt::AlignCenter);
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("Image3"));
+    picture->setFixedSize(PictureSize);
+    picture->setAlignment(Qt::AlignCenter);
+    for (const ZoneLabelPlace& place : ZoneLabels) {
+        auto* label = new QLabel(QStringLiteral("-----"), picture);
+        label->setObjectName(QString::fromLatin1(place.name));
+        label->setGeometry(QRect(place.at, ZoneLabelSize));
+        label->setAutoFillBackground(true);
+        label->hide();
+    }
+    box->setWidget(picture);
+    return box;
+}
+
 void addPanes(QBoxLayout& layout, const Pane& pane, const WindowComponents& window, QWidget& parent)
 {
     for (const Pane& part : pane.panes)
@@ -265,6 +307,8 @@ QWidget* make(const Pane& pane, const WindowComponents& window, QWidget& parent)
     case Pane::Kind::Placed: {
         return &window.get<QWidget>(QString::fromLatin1(pane.name));
     }
+    case Pane::Kind::InputPicture:
+        return makeInputPicture(parent);
     }
     return nullptr;
 }

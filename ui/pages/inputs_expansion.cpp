@@ -1,0 +1,86 @@
+#include "inputs_expansion.h"
+
+#include "dataset/table.h"
+#include "texts/lookup_lists.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kvr {
+
+namespace {
+
+constexpr int InputsPerExpansion = 8;
+constexpr int LabelledInputs = 64;
+constexpr int TarnExpansions = 7; // type 10: inputs 61 to 64 belong to no expansion
+constexpr int InputContactRadio = 6;
+
+QVariant valueOf(const Table& table, int recNo, QStringView field)
+{
+    return table.valueAt(recNo - 1, table.def().fieldIndex(field));
+}
+
+QString messageWords(const Table& inputs, int recNo)
+{
+    QStringList words;
+    for (const auto* field : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
+        words << valueOf(inputs, recNo, field).toString();
+    return words.join(u' ');
+}
+
+// `_Enable` of an expansion row; none when the table has no such row.
+std::optional<bool> expansionEnabled(const Table& expansions, int row)
+{
+    if (row < 1 || row > expansions.recordCount())
+        return std::nullopt;
+    return valueOf(expansions, row, u"_Enable").toBool();
+}
+
+} // namespace
+
+int boardInputCount(int panelType)
+{
+    switch (panelType) {
+    case 10:
+        return 4;
+    case 11:
+    case 12:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+int labelExpansionOf(int panelType, int inputRecNo)
+{
+    const int board = boardInputCount(panelType);
+    if (board == 0 || inputRecNo <= board || inputRecNo > LabelledInputs)
+        return 0;
+    const int expansion = (inputRecNo - board - 1) / InputsPerExpansion + 1;
+    return panelType == 10 && expansion > TarnExpansions ? 0 : expansion;
+}
+
+int switchedExpansionOf(int panelType, int inputRecNo)
+{
+    if (panelType == 10)
+        return 1;
+    const int expansion = (inputRecNo - 1) / InputsPerExpansion;
+    return expansion >= 1 ? expansion : 0;
+}
+
+QString inputNameLabel(const Table& inputs, int inputRecNo, const Table& expansions,
+                       int panelType)
+{
+    const QString words = messageWords(inputs, inputRecNo);
+    const QString radio = lookupLists().InputContactTexts.value(InputContactRadio);
+    if (valueOf(inputs, inputRecNo, u"_TipoIngresso").toString() == radio)
+        return words + QStringLiteral(" (RADIO)");
+    const std::optional<bool> enabled =
+        expansionEnabled(expansions, labelExpansionOf(panelType, inputRecNo));
+    if (!enabled)
+        return words;
+    return words + (*enabled ? QStringLiteral(" (Exp ON)") : QStringLiteral(" (Exp OFF)"));
+}
+
+} // namespace kvr

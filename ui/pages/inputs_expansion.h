@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace kvr {
+
+class Table;
+
+// The inputs on the panel's board come first; every eight inputs after them belong to one input
+// expansion, a row of CDSet_ExpIngressi counted from 1.
+
+// 4 board inputs on type 10, 8 on types 11 and 12, none on any other type.
+int boardInputCount(int panelType);
+
+// The expansion row an input's label reports, by the input's record number: 0 for a board
+// input, for the inputs past the last expansion and on any other type.
+int labelExpansionOf(int panelType, int inputRecNo);
+
+// The expansion row the "Attiva"/"Disattiva" commands switch for an input: row 1 whatever the
+// input on type 10; else one row per eight inputs, 0 for the first eight.
+int switchedExpansionOf(int panelType, int inputRecNo);
+
+// What the `_Nome` cell of the input at `inputRecNo` shows on the pages that report its
+// expansion: its message words, followed by " (RADIO)" for a radio input, else, past the board
+// inputs, by the state of its expansion. `expansions` is CDSet_ExpIngressi; neither table moves.
+QString inputNameLabel(const Table& inputs, int inputRecNo, const Table& expansions,
+                       int panelType);
+
+} // namespace kvr

@@ -88,6 +88,58 @@ TEST_F(InputsLabelTest, ARadioInputSaysSoInsteadOfItsExpansion)
     }
 }
 
+TEST_F(InputsLabelTest, ThePopupOffersTheSwitchThatChangesTheExpansionOfTheInput)
+{
+    dm.AddDataSet(Feld);
+    Table& inputs = dm.CDSet_Ingressi;
+    Table& expansions = dm.CDSet_ExpIngressi;
+    inputs.setRecNo(8);
+    const std::optional<ExpansionOffer> board = expansionOffer(inputs, expansions, FeldType);
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->switchOn);
+    EXPECT_FALSE(board->switchOff);
+
+    inputs.setRecNo(17);
+    std::optional<ExpansionOffer> offer = expansionOffer(inputs, expansions, FeldType);
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->switchOn);
+    EXPECT_FALSE(offer->switchOff);
+    EXPECT_EQ(expansions.recNo(), 2);
+
+    expansions.setRecNo(1);
+    switchExpansion(inputs, expansions, FeldType, true);
+    EXPECT_TRUE(valueAt(expansions, 2, "_Enable").toBool());
+    EXPECT_FALSE(valueAt(expansions, 1, "_Enable").toBool());
+    EXPECT_FALSE(expansions.isEditing());
+    EXPECT_EQ(labelOf(17), "- - - - (Exp ON)");
+    offer = expansionOffer(inputs, expansions, FeldType);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->switchOn);
+    EXPECT_TRUE(offer->switchOff);
+
+    switchExpansion(inputs, expansions, FeldType, false);
+    EXPECT_EQ(labelOf(17), "- - - - (Exp OFF)");
+}
+
+TEST_F(InputsLabelTest, OnTheSmallestModelEveryExpansionInputSwitchesTheFirstExpansion)
+{
+    dm.AddDataSet(Tarn);
+    Table& inputs = dm.CDSet_Ingressi;
+    Table& expansions = dm.CDSet_ExpIngressi;
+    ASSERT_GE(expansions.recordCount(), 1);
+    inputs.setRecNo(3);
+    const std::optional<ExpansionOffer> board = expansionOffer(inputs, expansions, TarnType);
+    ASSERT_TRUE(board);
+    EXPECT_FALSE(board->switchOn || board->switchOff);
+    inputs.setRecNo(7);
+    switchExpansion(inputs, expansions, TarnType, true);
+    EXPECT_EQ(labelOf(7), "- - - - (Exp ON)");
+    const std::optional<ExpansionOffer> offer = expansionOffer(inputs, expansions, TarnType);
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->switchOn);
+    EXPECT_TRUE(offer->switchOff);
+}
+
 // The frame, the picture and the four zone labels as the functions and types page has them.
 class InputPictureTest : public InputsLabelTest
 {

@@ -69,6 +69,36 @@ int switchedExpansionOf(int panelType, int inputRecNo)
     return expansion >= 1 ? expansion : 0;
 }
 
+std::optional<ExpansionOffer> expansionOffer(const Table& inputs, Table& expansions,
+                                             int panelType)
+{
+    const ControlsDisabler quiet(expansions);
+    // The popup knows no panel without board inputs: any type but 10 has eight.
+    const int input = inputs.recNo();
+    const int lastBoardInput = panelType == 10 ? 4 : 8;
+    if (input <= lastBoardInput || (panelType != 10 && expansions.isEmpty()))
+        return ExpansionOffer{false, false};
+    const int row = switchedExpansionOf(panelType, input);
+    if (row < 1 || row > expansions.recordCount())
+        return std::nullopt;
+    expansions.setRecNo(row);
+    const bool enabled = expansions.fieldByName(u"_Enable").asBoolean();
+    return ExpansionOffer{!enabled, enabled};
+}
+
+void switchExpansion(const Table& inputs, Table& expansions, int panelType, bool enable)
+{
+    const ControlsDisabler quiet(expansions);
+    const int row = switchedExpansionOf(panelType, inputs.recNo());
+    if (row >= 1 && row <= expansions.recordCount()) {
+        expansions.setRecNo(row);
+        expansions.edit();
+        expansions.fieldByName(u"_Enable").setAsBoolean(enable);
+    }
+    if (expansions.isEditing())
+        expansions.post();
+}
+
 QString inputNameLabel(const Table& inputs, int inputRecNo, const Table& expansions,
                        int panelType)
 {

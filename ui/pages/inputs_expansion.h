@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kvr {
 
 class Table;
@@ -19,6 +21,21 @@ int labelExpansionOf(int panelType, int inputRecNo);
 // The expansion row the "Attiva"/"Disattiva" commands switch for an input: row 1 whatever the
 // input on type 10; else one row per eight inputs, 0 for the first eight.
 int switchedExpansionOf(int panelType, int inputRecNo);
+
+// The expansion popup of an input (PopupMenu2Popup): "Attiva" is offered when the current
+// input's expansion is off, "Disattiva" when it is on, neither on a board input; where the
+// expansion cannot be told the offer stays as it was. CDSet_ExpIngressi is left on the row it
+// tested.
+struct ExpansionOffer
+{
+    bool switchOn;
+    bool switchOff;
+};
+std::optional<ExpansionOffer> expansionOffer(const Table& inputs, Table& expansions,
+                                             int panelType);
+
+// "Attiva" (true) or "Disattiva" (false) on the expansion of the current input.
+void switchExpansion(const Table& inputs, Table& expansions, int panelType, bool enable);
 
 // What the `_Nome` cell of the input at `inputRecNo` shows on the pages that report its
 // expansion: its message words, followed by " (RADIO)" for a radio input, else, past the board

@@ -161,7 +161,8 @@ TEST_F(ComboEditingTest, ALookupStoresTheChosenKeyWithItsListRowCurrent)
                                      {&dm.dataSource(u"DataSource_Utenti"),
                                       QStringLiteral("_Nome"),
                                       QStringLiteral("_Nome"),
-                                      [&](Field& field) { closedUp << field.asString(); }});
+                                      [&](Field& field) { closedUp << field.asString(); },
+                                      {}});
     users.setRecNo(5);
     CellComboBox* editor = openEditor(grid, 1, u"_LinkUser");
     ASSERT_NE(editor, nullptr);

@@ -98,9 +98,10 @@ QWidget* ComboCellDelegate::createLookupEditor(QWidget* parent, const QModelInde
 {
     const Table& list = column.list->table();
     const QString listField = column.listField;
-    auto* editor = new CellComboBox(
-        CellComboBox::Style::LookupList,
-        [&list, listField](QComboBox& combo) { FitDropDownWidth(combo, list, listField); }, parent);
+    CellComboBox::DropDownFit fit = column.fitDropDown;
+    if (!fit)
+        fit = [&list, listField](QComboBox& combo) { FitDropDownWidth(combo, list, listField); };
+    auto* editor = new CellComboBox(CellComboBox::Style::LookupList, std::move(fit), parent);
     const int field = list.def().fieldIndex(listField);
     for (int row = 0; row < list.recordCount(); ++row)
         editor->addItem(list.valueAt(row, field).toString());

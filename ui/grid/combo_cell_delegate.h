@@ -41,6 +41,8 @@ public:
         QString keyField;
         QString listField;
         std::function<void(Field& dataField)> onCloseUp; // after the chosen key is stored
+        // Sizes the list as it opens; none fits it to the list's widest text.
+        CellComboBox::DropDownFit fitDropDown;
     };
 
     explicit ComboCellDelegate(QTableView& grid,

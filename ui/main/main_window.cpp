@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "pages/association_commands.h"
+#include "pages/inputs_page.h"
 #include "pages/outputs_page.h"
 
 #include "page_controls.h"
@@ -188,6 +189,7 @@ void TForm6::showPages(TDM& dm)
     new PhoneBookPage(*pageContext_, this);
     new AdaptationPage(*pageContext_, this);
     new VocabularyPage(*pageContext_, this);
+    new InputsPage(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
@@ -259,6 +260,9 @@ QWidget* makeInputPicture(QWidget& parent)
         label->hide();
     }
     box->setWidget(picture);
+    // The grid above takes the room the picture does not need.
+    box->setMaximumHeight(PictureSize.height() + 2 * box->frameWidth() +
+                          box->horizontalScrollBar()->sizeHint().height());
     return box;
 }
 

@@ -12,7 +12,6 @@ namespace kvr {
 namespace {
 
 constexpr int InputsPerExpansion = 8;
-constexpr int LabelledInputs = 64;
 constexpr int TarnExpansions = 7; // type 10: inputs 61 to 64 belong to no expansion
 constexpr int InputContactRadio = 6;
 

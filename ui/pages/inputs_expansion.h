@@ -11,6 +11,9 @@ class Table;
 // The inputs on the panel's board come first; every eight inputs after them belong to one input
 // expansion, a row of CDSet_ExpIngressi counted from 1.
 
+// The inputs whose names report their expansion, from 1.
+inline constexpr int LabelledInputs = 64;
+
 // 4 board inputs on type 10, 8 on types 11 and 12, none on any other type.
 int boardInputCount(int panelType);
 

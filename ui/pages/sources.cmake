@@ -1,5 +1,6 @@
 target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/inputs_expansion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/inputs_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/inputs_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/last_link_master.h
     ${CMAKE_CURRENT_LIST_DIR}/adaptation_page.cpp

@@ -8,6 +8,7 @@
 #include "main/main_window.h"
 #include "pages/inputs_expansion.h"
 #include "pages/inputs_picture.h"
+#include "registry/main_window_shaping.h"
 
 #include "dataset/data_source.h"
 #include "dataset/field.h"
@@ -230,6 +231,7 @@ protected:
         window.showPages(dm);
         dm.AddDataSet(model);
         dm.SetPanelLimits(panelType);
+        shapeMainWindow(window, panelType);
         window.resize(1200, 800);
         window.show();
         window.activateWindow();
@@ -368,8 +370,9 @@ TEST_F(InputsPageTest, ChoosingABalancingTypeShowsItsPictureAndZoneLabels)
     emit editor->activated(8);
     settle();
     EXPECT_EQ(valueAt(dm.CDSet_Ingressi, 5, "_TipoIngresso").toString(), "1B-4k7");
-    EXPECT_EQ(component<QLabel>(u"Image3").pixmap().toImage(),
-              QPixmap(InputPicture::resourceOf(8)).toImage());
+    const QImage shown = component<QLabel>(u"Image3").pixmap().toImage();
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, QPixmap(InputPicture::resourceOf(8)).toImage());
     EXPECT_EQ(component<QGroupBox>(u"GroupBox70").title(), "ZONA 5  -  -  -  -");
     for (const auto* label : {u"Label_Z", u"Label_Z3"}) {
         EXPECT_TRUE(component<QLabel>(label).isVisibleTo(&component<QLabel>(u"Image3"))) << QString::fromUtf16(label).toStdString();

@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -79,7 +80,8 @@ InputsPage::InputsPage(const PageContext& context, QObject* parent)
       inputs_(context.dm.CDSet_Ingressi),
       expansions_(context.dm.CDSet_ExpIngressi),
       vocabulary_(context.dm.CDSet_Messaggi),
-      picture_(context.window.get<QGroupBox>(u"GroupBox70"),
+      pictureFrame_(context.window.get<QGroupBox>(u"GroupBox70")),
+      picture_(pictureFrame_,
                context.window.get<QLabel>(u"Image3"),
                {&context.window.get<QLabel>(u"Label_Z"), &context.window.get<QLabel>(u"Label_Z1"),
                 &context.window.get<QLabel>(u"Label_Z2"), &context.window.get<QLabel>(u"Label_Z3")})
@@ -97,6 +99,14 @@ InputsPage::InputsPage(const PageContext& context, QObject* parent)
     connect(&shown, &DataSource::currentRowChanged, this, &InputsPage::followCurrentInput);
     connect(&shown, &QAbstractItemModel::modelReset, this, &InputsPage::followCurrentInput);
     connect(&shown, &QAbstractItemModel::dataChanged, this, &InputsPage::followCurrentInput);
+    pictureFrame_.installEventFilter(this);
+}
+
+bool InputsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &pictureFrame_ && event->type() == QEvent::Show)
+        picture_.showInput(inputs_);
+    return QObject::eventFilter(watched, event);
 }
 
 int InputsPage::panelType() const
@@ -263,7 +273,9 @@ void InputsPage::switchExpansionOfCurrentInput(bool enable)
 
 void InputsPage::followCurrentInput()
 {
-    picture_.showInput(inputs_);
+    // The picture is shown with the grid's current cell, so only while it can be seen.
+    if (pictureFrame_.isVisible())
+        picture_.showInput(inputs_);
     // The expansion popup is offered over the inputs that belong to an expansion.
     const int input = inputs_.recNo();
     if (input < 1 || input > LabelledInputs)

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QComboBox;
+class QGroupBox;
 class QModelIndex;
 class QTableView;
 
@@ -36,6 +37,9 @@ public:
     void Action9Execute();
     void Action10Execute();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void bindEditors();
     void bindCheckBoxes();
@@ -51,6 +55,7 @@ private:
     Table& inputs_;
     Table& expansions_;
     Table& vocabulary_;
+    QGroupBox& pictureFrame_;
     InputPicture picture_;
 };
 

@@ -24,8 +24,9 @@
 #include "registry/first_pages.h"
 #include "registry/main_window_shaping.h"
 #include "settings/program_identity.h"
-#include "shell/idle_status_frame.h"
 #include "shell/paint_in_reply_wait.h"
+#include "status/status_frame.h"
+#include "status/status_frame_display.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -96,7 +97,7 @@ struct WindowedLink
     SilentMainWindowDialogs mainDialogs;
     TForm6 window;
     TSendingDlg sending;
-    IdleStatusFrame statusFrame;
+    StatusFrameDisplay statusFrame{window.components().get<TPannello>(u"Pannello1")};
     test::RecordingLinkDialogs dialogs; // the success box would wait for a click
     PanelLink link;
     BlockCodec codec;

@@ -4,9 +4,10 @@
 
 namespace kvr::test {
 
-LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port port)
+LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port port,
+                 StatusDisplay* display)
     : dm(host, folder.path()), link(choice, nullptr),
-      codec(dm, link, state, window, status, std::move(layouts)),
+      codec(dm, link, state, window, display ? *display : status, std::move(layouts)),
       engine(
           state, codec, link, window, dialogs, progress, [this] { return dm.GetPanelType(); },
           [this] { return link.lastErrorText(); })

@@ -18,6 +18,7 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/grid_style.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mouse_over_tracker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_row_keys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/row_numbering.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sort_by_field.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_lines.cpp

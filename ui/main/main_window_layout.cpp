@@ -11,6 +11,7 @@
 #include "grid/grid_refits.h"
 #include "grid/grid_style.h"
 #include "grid/mouse_over_tracker.h"
+#include "status/status_frame.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -182,8 +183,7 @@ void TForm6::buildClockControls()
 
 void TForm6::buildTestPage()
 {
-    // Holds the live status frame once it is built.
-    auto* Pannello1 = new QFrame(page(TestPage));
+    auto* Pannello1 = new TPannello(page(TestPage));
     Pannello1->setObjectName(QStringLiteral("Pannello1"));
     fill(*page(TestPage), Pannello1);
 }

@@ -1,5 +1,6 @@
 #include "window_texts.h"
 
+#include "shell/window_components.h"
 #include "texts/main_window_texts.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,20 @@ QTabWidget* pageControlOf(QWidget& sheet)
 {
     QWidget* stack = sheet.parentWidget();
     return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+// The window's component of that name, found as findChild does, leaving out the components of
+// the frames placed on the window, which name their own.
+QObject* ownComponent(const QObject& parent, const QString& name)
+{
+    for (QObject* child : parent.children())
+        if (child->objectName() == name)
+            return child;
+    for (QObject* child : parent.children())
+        if (!WindowComponents::keepsOwnComponents(*child))
+            if (QObject* found = ownComponent(*child, name))
+                return found;
+    return nullptr;
 }
 
 void setCaption(QObject& component, const QString& text)
@@ -45,14 +60,14 @@ void applyWindowTexts(QWidget& window, const MainWindowTexts& texts)
 {
     window.setWindowTitle(texts.windowCaption);
     for (auto it = texts.pageCaptions.cbegin(); it != texts.pageCaptions.cend(); ++it)
-        if (auto* pages = window.findChild<QTabWidget*>(it.key()))
+        if (auto* pages = qobject_cast<QTabWidget*>(ownComponent(window, it.key())))
             for (int index = 0; index < pages->count() && index < it.value().size(); ++index)
                 pages->setTabText(index, it.value().at(index));
     for (auto it = texts.captions.cbegin(); it != texts.captions.cend(); ++it)
-        if (QObject* component = window.findChild<QObject*>(it.key()))
+        if (QObject* component = ownComponent(window, it.key()))
             setCaption(*component, it.value());
     for (auto it = texts.editorItems.cbegin(); it != texts.editorItems.cend(); ++it)
-        if (auto* editor = window.findChild<QComboBox*>(it.key()))
+        if (auto* editor = qobject_cast<QComboBox*>(ownComponent(window, it.key())))
             editor->addItems(it.value());
 }
 

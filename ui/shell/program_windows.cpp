@@ -15,6 +15,8 @@
 #include "registry/registry_window.h"
 #include "serial/port_names.h"
 #include "startup/trace_window.h"
+#include "status/status_frame.h"
+#include "status/status_frame_display.h"
 #include "startup/type_central.h"
 #include "texts/main_window_texts.h"
 
@@ -140,8 +142,10 @@ void ProgramWindows::createPanelModelDialog()
 // The link stands once every window it drives exists.
 void ProgramWindows::connectLink()
 {
+    statusFrame_ = std::make_unique<StatusFrameDisplay>(
+        main_->components().get<TPannello>(u"Pannello1"));
     link_ = std::make_unique<PanelLink>(*comSet_, trace_.get());
-    codec_ = std::make_unique<BlockCodec>(*dm_, *link_, linkState_, *main_, statusFrame_,
+    codec_ = std::make_unique<BlockCodec>(*dm_, *link_, linkState_, *main_, *statusFrame_,
                                           configurationPartLayouts(), *main_);
     engine_ = std::make_unique<TransferEngine>(
         linkState_, *codec_, *link_, *main_, linkBoxes_, *sending_,

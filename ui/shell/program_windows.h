@@ -1,6 +1,5 @@
 #pragma once
 
-#include "idle_status_frame.h"
 #include "link_boxes.h"
 
 #include "datamodule/data_module_host.h"
@@ -26,6 +25,7 @@ class TSendingDlg;
 class TTypeCentral;
 class TransferEngine;
 class PaintInReplyWait;
+class StatusFrameDisplay;
 
 // Every window of the program and the panel link between them, made in the order the data
 // module asks for them, each once, living until the program ends.
@@ -69,7 +69,6 @@ private:
     DialogPrompts prompts_;
     MessageBoxDialogs mainDialogs_;
     LinkBoxes linkBoxes_;
-    IdleStatusFrame statusFrame_;
 
     std::unique_ptr<TForm6> main_;
     std::unique_ptr<TForm_Anagrafica> registry_;
@@ -78,6 +77,7 @@ private:
     std::unique_ptr<TSendingDlg> sending_;
     std::unique_ptr<TTypeCentral> typeCentral_;
 
+    std::unique_ptr<StatusFrameDisplay> statusFrame_;
     std::unique_ptr<PanelLink> link_;
     std::unique_ptr<BlockCodec> codec_;
     std::unique_ptr<TransferEngine> engine_;

@@ -1,10 +1,13 @@
 #include "window_components.h"
 
+#include <QVariant>
 #include <QtGlobal>
 
 namespace kvr {
 
 namespace {
+
+constexpr char OwnComponents[] = "kvrOwnComponents";
 
 bool isQtsOwnPart(const QString& name)
 {
@@ -15,18 +18,39 @@ bool isQtsOwnPart(const QString& name)
 
 void WindowComponents::gather(QObject& window)
 {
-    QList<QObject*> found = window.findChildren<QObject*>();
-    found.prepend(&window);
-    for (QObject* component : std::as_const(found)) {
-        const QString name = component->objectName();
-        if (name.isEmpty() || isQtsOwnPart(name))
-            continue;
-        const auto known = byName_.constFind(name);
-        if (known == byName_.constEnd())
-            byName_.insert(name, component);
-        else if (*known != component)
-            ambiguous_.insert(name);
+    add(window);
+    gatherBelow(window);
+}
+
+void WindowComponents::keepOwnComponents(QObject& frame)
+{
+    frame.setProperty(OwnComponents, true);
+}
+
+bool WindowComponents::keepsOwnComponents(const QObject& object)
+{
+    return object.property(OwnComponents).toBool();
+}
+
+void WindowComponents::gatherBelow(const QObject& parent)
+{
+    for (QObject* child : parent.children()) {
+        add(*child);
+        if (!keepsOwnComponents(*child))
+            gatherBelow(*child);
     }
+}
+
+void WindowComponents::add(QObject& component)
+{
+    const QString name = component.objectName();
+    if (name.isEmpty() || isQtsOwnPart(name))
+        return;
+    const auto known = byName_.constFind(name);
+    if (known == byName_.constEnd())
+        byName_.insert(name, &component);
+    else if (*known != &component)
+        ambiguous_.insert(name);
 }
 
 QObject* WindowComponents::named(QStringView name) const

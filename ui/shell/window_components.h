@@ -19,7 +19,12 @@ public:
     // `window` and every object below it that has a name of its own (Qt's internal parts named
     // "qt_…" are left out). Gathering again adds what was made since. A name that two objects
     // share stops the program when it is looked up: some of Qt's own parts share names.
+    // A frame placed on the window (keepOwnComponents) is gathered, its components are not.
     void gather(QObject& window);
+
+    // `frame` names its own components, which may repeat names of the window it is placed on.
+    static void keepOwnComponents(QObject& frame);
+    static bool keepsOwnComponents(const QObject& object);
 
     template <typename T> T& get(QStringView name) const
     {
@@ -32,6 +37,8 @@ public:
     bool contains(QStringView name) const { return byName_.contains(name.toString()); }
 
 private:
+    void add(QObject& component);
+    void gatherBelow(const QObject& parent);
     QObject* named(QStringView name) const;
     [[noreturn]] static void failWrongClass(QStringView name, const char* expected);
 

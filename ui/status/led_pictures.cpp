@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <array>
+#include <iterator>
+
 // The pictures live in this static library's resources, which the linker keeps only when they
 // are initialised by name, outside any namespace.
 static void initLedResources()
@@ -37,14 +40,19 @@ QSize ledSize(TLEDStyle style)
     return {styleDef(style).width, styleDef(style).height};
 }
 
+// Each picture is read once: the status frame builds hundreds of LEDs, each several times.
 QImage ledPicture(TLEDStyle style, bool bordered)
 {
-    initLedResources();
-    const QString path = QStringLiteral(":/leds/") + QLatin1Char(bordered ? 'B' : 'N') +
-                         QLatin1String(styleDef(style).name);
-    QImage picture(path, "XPM");
-    Q_ASSERT(!picture.isNull());
-    return picture.convertToFormat(QImage::Format_RGB32);
+    static std::array<QImage, 2 * std::size(Styles)> read;
+    QImage& picture = read.at(2 * std::size_t(style) + (bordered ? 1 : 0));
+    if (picture.isNull()) {
+        initLedResources();
+        const QString path = QStringLiteral(":/leds/") + QLatin1Char(bordered ? 'B' : 'N') +
+                             QLatin1String(styleDef(style).name);
+        picture = QImage(path, "XPM").convertToFormat(QImage::Format_RGB32);
+        Q_ASSERT(!picture.isNull());
+    }
+    return picture;
 }
 
 } // namespace kvr

@@ -1,0 +1,73 @@
+#include "status_frame_display.h"
+
+#include "canvas_image.h"
+#include "led.h"
+#include "status_frame.h"
+
+#include "grid/progress_bar.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace kvr {
+
+namespace {
+
+// The status block's device columns C1 .. C5, S, T as the frame's columns.
+constexpr TPannello::DeviceColumn FrameColumns[] = {
+    TPannello::C1, TPannello::C2, TPannello::C3, TPannello::C4,
+    TPannello::C5, TPannello::S,  TPannello::T,
+};
+
+void showLevel(CanvasImage& image, QFrame& panel, const QString& caption, double value)
+{
+    QPainter painter(&image.canvas());
+    DrawProgressBar(painter, image.canvas().rect(), panel.font(), caption, float(value));
+    painter.end();
+    panel.repaint();
+}
+
+} // namespace
+
+void StatusFrameDisplay::setInputLed(int index, bool lit)
+{
+    frame_.InputLeds.at(std::size_t(index))->ApplyValue(lit);
+}
+
+void StatusFrameDisplay::setOutputLed(int index, bool lit)
+{
+    frame_.OutputLeds.at(std::size_t(index))->ApplyValue(lit);
+}
+
+void StatusFrameDisplay::setStateLed(int index, bool lit)
+{
+    frame_.StateLeds.at(std::size_t(index))->ApplyValue(lit);
+}
+
+void StatusFrameDisplay::setDeviceLed(int device, int column, bool lit)
+{
+    const auto frameColumn = std::size_t(FrameColumns[column]);
+    frame_.DeviceLeds.at(frameColumn).at(std::size_t(device))->ApplyValue(lit);
+}
+
+void StatusFrameDisplay::showGsmLevel(double value)
+{
+    showLevel(*frame_.Image_GSM_SIGNAL, *frame_.Panel_GSM_SIGNAL, QStringLiteral("%"), value);
+}
+
+void StatusFrameDisplay::showBatteryLevel(double value)
+{
+    showLevel(*frame_.Image_BATTERY, *frame_.Panel_Battery, QString(), value);
+}
+
+void StatusFrameDisplay::setOperatorName(const QString& text)
+{
+    frame_.Label_NomeOperatore->setText(text);
+}
+
+void StatusFrameDisplay::setCredit(const QString& text)
+{
+    frame_.Label_Credito->setText(text);
+}
+
+} // namespace kvr

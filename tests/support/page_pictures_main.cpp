@@ -25,7 +25,8 @@
 #include "registry/first_pages.h"
 #include "registry/main_window_shaping.h"
 #include "settings/program_identity.h"
-#include "shell/idle_status_frame.h"
+#include "status/status_frame.h"
+#include "status/status_frame_display.h"
 #include "texts/lookup_lists.h"
 
 #include <QApplication>
@@ -209,7 +210,7 @@ private:
     SilentMainWindowDialogs dialogs_;
     TForm6 window_;
     TSendingDlg sending_;
-    IdleStatusFrame statusFrame_;
+    StatusFrameDisplay statusFrame_{window_.components().get<TPannello>(u"Pannello1")};
     test::RecordingLinkDialogs linkDialogs_;
     PanelLink link_;
     BlockCodec codec_;

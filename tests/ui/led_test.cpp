@@ -44,8 +44,8 @@ struct StyleCase
 };
 
 constexpr StyleCase AllStyles[] = {
-    {TLEDStyle::LEDSmall, {16, 16}},   {TLEDStyle::LEDLarge, {22, 22}},
-    {TLEDStyle::LEDSqSmall, {16, 16}}, {TLEDStyle::LEDSqLarge, {22, 22}},
+    {TLEDStyle::LEDSmall, {16, 16}},    {TLEDStyle::LEDLarge, {22, 22}},
+    {TLEDStyle::LEDSqSmall, {16, 16}},  {TLEDStyle::LEDSqLarge, {22, 22}},
     {TLEDStyle::LEDVertical, {16, 22}}, {TLEDStyle::LEDHorizontal, {22, 16}},
 };
 
@@ -60,7 +60,8 @@ TEST(LedPictures, EachStyleHasItsSizeLensAndEdge)
             SCOPED_TRACE(testing::Message() << int(style.style) << (bordered ? " bordered" : ""));
             ASSERT_EQ(picture.size(), style.size);
             EXPECT_EQ(centreOf(picture), LensColour);
-            EXPECT_GT(countOf(picture, White), bordered ? picture.width() + picture.height() - 2 : 0)
+            EXPECT_GT(countOf(picture, White),
+                      bordered ? picture.width() + picture.height() - 2 : 0)
                 << "the highlight besides the bevel";
             EXPECT_GT(countOf(picture, Black), 0);
             if (bordered) {

@@ -75,7 +75,8 @@ TEST_F(StatusFrameTest, Device17StandsInTheSecondBlockFirstRow)
     EXPECT_EQ(frame.DeviceLabels.at(16)->geometry(), grid.cellRect(9, 1));
     for (const std::size_t column : {T, S}) {
         const ThhALed* led = frame.DeviceLeds.at(column).at(16);
-        EXPECT_EQ(led->geometry(), QRect(grid.cellRect(10 + int(column), 1).topLeft(), QSize(22, 16)))
+        EXPECT_EQ(led->geometry(),
+                  QRect(grid.cellRect(10 + int(column), 1).topLeft(), QSize(22, 16)))
             << "keeps its own width beyond its cell, column " << column;
         EXPECT_EQ(led->LEDStyle(), TLEDStyle::LEDHorizontal);
     }
@@ -96,7 +97,8 @@ TEST_F(StatusFrameTest, TheWirelessHeadsNameTheColumnsOfEachBlock)
         const QLabel* t = frame.DeviceHeaderLabels.at(std::size_t(block));
         EXPECT_EQ(t->text(), QStringLiteral(" T"));
         EXPECT_EQ(t->geometry(), grid.cellRect(9 * block + 1, 0));
-        EXPECT_EQ(frame.DeviceHeaderLabels.at(std::size_t(4 + block))->text(), QStringLiteral(" S"));
+        EXPECT_EQ(frame.DeviceHeaderLabels.at(std::size_t(4 + block))->text(),
+                  QStringLiteral(" S"));
         const QLabel* c5 = frame.DeviceHeaderLabels.at(std::size_t(24 + block));
         EXPECT_EQ(c5->text(), QStringLiteral("C5"));
         EXPECT_EQ(c5->geometry(), grid.cellRect(9 * block + 7, 0));

@@ -13,15 +13,15 @@ namespace kvr {
 
 namespace {
 
-const QColor TrackColour(235, 235, 235);
-const QColor FillColour(132, 193, 255);
+const QColor BarTrackColour(235, 235, 235);
+const QColor BarFillColour(132, 193, 255);
 constexpr qreal BarCornerRadius = 1.5; // a 3 x 3 corner
 constexpr int SquaredEndWidth = 3;
 
 void drawTrackAndFill(QPainter& painter, const QRect& track, float value)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(TrackColour);
+    painter.setBrush(BarTrackColour);
     painter.drawRoundedRect(QRectF(track), BarCornerRadius, BarCornerRadius);
     const float percent = std::clamp(value, 0.0F, 100.0F);
     const int filled = static_cast<int>(std::trunc(float(track.width()) * percent / 100.0F));
@@ -29,13 +29,13 @@ void drawTrackAndFill(QPainter& painter, const QRect& track, float value)
         return;
     const int left = track.left();
     const int right = left + filled; // exclusive
-    painter.setBrush(FillColour);
+    painter.setBrush(BarFillColour);
     painter.drawRoundedRect(QRectF(left, track.top(), filled, track.height()), BarCornerRadius,
                             BarCornerRadius);
     if (left + SquaredEndWidth < right)
-        painter.fillRect(QRect(right - SquaredEndWidth, track.top(), SquaredEndWidth,
-                               track.height()),
-                         FillColour);
+        painter.fillRect(
+            QRect(right - SquaredEndWidth, track.top(), SquaredEndWidth, track.height()),
+            BarFillColour);
 }
 
 // The largest copy of `font` whose lines are no taller than `height` pixels.

@@ -6,11 +6,11 @@ namespace kvr {
 
 namespace {
 
-constexpr QRgb ColourBits = 0x00FFFFFF;
+constexpr QRgb RgbBits = 0x00FFFFFF;
 
-bool sameColour(QRgb a, QRgb b)
+bool sameRgb(QRgb a, QRgb b)
 {
-    return (a & ColourBits) == (b & ColourBits);
+    return (a & RgbBits) == (b & RgbBits);
 }
 
 } // namespace
@@ -18,17 +18,17 @@ bool sameColour(QRgb a, QRgb b)
 void floodFillSurface(QImage& image, QPoint seed, QRgb surface, QRgb fill)
 {
     Q_ASSERT(image.depth() == 32);
-    if (!image.rect().contains(seed) || !sameColour(image.pixel(seed), surface))
+    if (!image.rect().contains(seed) || !sameRgb(image.pixel(seed), surface))
         return;
     // Filling a colour with itself would find the same pixels again and again.
-    if (sameColour(surface, fill))
+    if (sameRgb(surface, fill))
         return;
-    const QRgb painted = (image.pixel(seed) & ~ColourBits) | (fill & ColourBits);
+    const QRgb painted = (image.pixel(seed) & ~RgbBits) | (fill & RgbBits);
     std::vector<QPoint> pending{seed};
     while (!pending.empty()) {
         const QPoint point = pending.back();
         pending.pop_back();
-        if (!image.rect().contains(point) || !sameColour(image.pixel(point), surface))
+        if (!image.rect().contains(point) || !sameRgb(image.pixel(point), surface))
             continue;
         image.setPixel(point, painted);
         pending.push_back(point + QPoint(1, 0));

@@ -11,9 +11,9 @@ namespace kvr {
 
 namespace {
 
-constexpr int DefaultSize = 16;
+constexpr int CreatedLedSize = 16;
 
-void recolour(QImage& bitmap, QPoint seed, QRgb area, const QColor& colour)
+void recolourArea(QImage& bitmap, QPoint seed, QRgb area, const QColor& colour)
 {
     floodFillSurface(bitmap, seed, area, colour.rgb());
 }
@@ -24,7 +24,7 @@ ThhALed::ThhALed(QWidget* parent)
     : QWidget(parent), trueColor_(Qt::green), falseColor_(0xC0, 0xC0, 0xC0),
       borderColor_(QApplication::palette().color(QPalette::Button))
 {
-    resize(DefaultSize, DefaultSize);
+    resize(CreatedLedSize, CreatedLedSize);
     BuildBitmaps();
 }
 
@@ -41,11 +41,11 @@ void ThhALed::BuildBitmaps()
     onBitmap_ = ledPicture(style_, bordered_);
     offBitmap_ = onBitmap_;
     const QPoint centre(width() / 2, height() / 2);
-    recolour(onBitmap_, centre, LensColour, trueColor_);
-    recolour(offBitmap_, centre, LensColour, falseColor_);
+    recolourArea(onBitmap_, centre, LensColour, trueColor_);
+    recolourArea(offBitmap_, centre, LensColour, falseColor_);
     if (!bordered_) {
-        recolour(onBitmap_, QPoint(0, 0), BackgroundColour, borderColor_);
-        recolour(offBitmap_, QPoint(0, 0), BackgroundColour, borderColor_);
+        recolourArea(onBitmap_, QPoint(0, 0), BackgroundColour, borderColor_);
+        recolourArea(offBitmap_, QPoint(0, 0), BackgroundColour, borderColor_);
     }
 }
 

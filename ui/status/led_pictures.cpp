@@ -25,7 +25,8 @@ struct StyleDef
 
 // In the order of TLEDStyle.
 constexpr StyleDef Styles[] = {
-    {16, 16, "SM"}, {22, 22, "LG"}, {16, 16, "SQSM"}, {22, 22, "SQLG"}, {16, 22, "VT"}, {22, 16, "HZ"},
+    {16, 16, "SM"},   {22, 22, "LG"}, {16, 16, "SQSM"},
+    {22, 22, "SQLG"}, {16, 22, "VT"}, {22, 16, "HZ"},
 };
 
 const StyleDef& styleDef(TLEDStyle style)

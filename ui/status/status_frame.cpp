@@ -23,14 +23,15 @@ constexpr int InputsWidth = 295;
 constexpr int OutputsWidth = 96;
 constexpr int WirelessHeight = 342;
 constexpr int SplitterWidth = 8;
+constexpr int GridMargin = 3;
 constexpr int DeviceBlockColumns = 9;
 constexpr int DevicesPerBlock = 16;
-constexpr auto NoValue = "-----------------";
+constexpr auto NoStatusText = "-----------------";
 
-const QColor Red(255, 0, 0);
-const QColor Gray(128, 128, 128);
-const QColor Yellow(255, 255, 0);
-const QColor Lime(0, 255, 0);
+const QColor LedRed(255, 0, 0);
+const QColor LedGray(128, 128, 128);
+const QColor LedYellow(255, 255, 0);
+const QColor LedLime(0, 255, 0);
 const QColor DeviceGold(253, 223, 15);
 
 // The state labels: left, width and height, then each one's top.
@@ -45,7 +46,7 @@ const QList<int> WirelessColumnWidths = {
     34, 19, 19, 16, 16, 16, 16, 16,
 };
 
-template <typename T> T* named(T* component, const char* name)
+template <typename T> T* namedComponent(T* component, const char* name)
 {
     component->setObjectName(QString::fromLatin1(name));
     return component;
@@ -53,7 +54,7 @@ template <typename T> T* named(T* component, const char* name)
 
 QGroupBox* boldGroupBox(const char* name, QWidget* parent = nullptr)
 {
-    auto* box = named(new QGroupBox(parent), name);
+    auto* box = namedComponent(new QGroupBox(parent), name);
     QFont bold = box->font();
     bold.setBold(true);
     box->setFont(bold);
@@ -62,7 +63,7 @@ QGroupBox* boldGroupBox(const char* name, QWidget* parent = nullptr)
 
 QScrollArea* scrollBox(const char* name, QWidget* content)
 {
-    auto* box = named(new QScrollArea, name);
+    auto* box = namedComponent(new QScrollArea, name);
     box->setWidget(content);
     box->setFrameShape(QFrame::NoFrame);
     return box;
@@ -73,13 +74,15 @@ QGroupBox* gridBox(const char* name, DrawGrid* grid)
 {
     QGroupBox* box = boldGroupBox(name);
     auto* layout = new QVBoxLayout(box);
+    // Narrow margins keep the inputs' grid within its box's width beside a vertical scroll bar.
+    layout->setContentsMargins(GridMargin, GridMargin, GridMargin, GridMargin);
     layout->addWidget(grid, 0, Qt::AlignLeft | Qt::AlignTop);
     return box;
 }
 
-QLabel* label(const char* name, const QString& caption, const QRect& bounds, QWidget* parent)
+QLabel* placedLabel(const char* name, const QString& caption, const QRect& bounds, QWidget* parent)
 {
-    auto* text = named(new QLabel(caption, parent), name);
+    auto* text = namedComponent(new QLabel(caption, parent), name);
     text->setGeometry(bounds);
     return text;
 }
@@ -87,7 +90,7 @@ QLabel* label(const char* name, const QString& caption, const QRect& bounds, QWi
 // A sunken panel holding a level bar's picture.
 QFrame* levelPanel(const char* name, const QPoint& place, QWidget* parent)
 {
-    auto* panel = named(new QFrame(parent), name);
+    auto* panel = namedComponent(new QFrame(parent), name);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setGeometry(QRect(place, QSize(130, 21)));
@@ -96,7 +99,7 @@ QFrame* levelPanel(const char* name, const QPoint& place, QWidget* parent)
 
 CanvasImage* levelImage(const char* name, QFrame* panel)
 {
-    auto* image = named(new CanvasImage(QSize(126, 17), panel), name);
+    auto* image = namedComponent(new CanvasImage(QSize(126, 17), panel), name);
     image->move(2, 2);
     return image;
 }
@@ -150,15 +153,15 @@ void TPannello::showTexts()
     for (QGroupBox* box :
          {GroupBox_Inputs, GroupBox_Outputs, GroupBox_Gsm, GroupBox_Battery, GroupBox_Stato})
         box->setTitle(captions.value(box->objectName()));
-    for (QLabel* text : {Label_NomeOperatore_Label, Label_Credito_Label, Label_gsm_signal,
-                         Label_TamperCentrale, Label_TamperLinea, Label_TamperPeriferica,
-                         Label_Mancanza_AC})
+    for (QLabel* text :
+         {Label_NomeOperatore_Label, Label_Credito_Label, Label_gsm_signal, Label_TamperCentrale,
+          Label_TamperLinea, Label_TamperPeriferica, Label_Mancanza_AC})
         text->setText(captions.value(text->objectName()));
 }
 
 void TPannello::buildLayout()
 {
-    GroupBox2 = named(new QGroupBox, "GroupBox2");
+    GroupBox2 = namedComponent(new QGroupBox, "GroupBox2");
     auto* columns = new QSplitter(Qt::Horizontal);
     columns->addWidget(buildInputs());
     columns->addWidget(buildOutputs());
@@ -185,7 +188,7 @@ void TPannello::buildLayout()
 
 QWidget* TPannello::buildInputs()
 {
-    DrawGrid2 = named(new DrawGrid(8, 16, 0), "DrawGrid2");
+    DrawGrid2 = namedComponent(new DrawGrid(8, 16, 0), "DrawGrid2");
     DrawGrid2->setColumnWidths({49, 17, 48, 16, 47, 16, 47, 16});
     GroupBox_Inputs = gridBox("GroupBox_Inputs", DrawGrid2);
     ScrollBox_Inputs = scrollBox("ScrollBox_Inputs", GroupBox_Inputs);
@@ -194,7 +197,7 @@ QWidget* TPannello::buildInputs()
 
 QWidget* TPannello::buildOutputs()
 {
-    DrawGrid3 = named(new DrawGrid(2, 17, 0), "DrawGrid3");
+    DrawGrid3 = namedComponent(new DrawGrid(2, 17, 0), "DrawGrid3");
     DrawGrid3->setColumnWidths({49, 17});
     GroupBox_Outputs = gridBox("GroupBox_Outputs", DrawGrid3);
     ScrollBox_Outputs = scrollBox("ScrollBox_Outputs", GroupBox_Outputs);
@@ -209,13 +212,14 @@ QWidget* TPannello::buildLevelsAndStates()
     GroupBox_Gsm = boldGroupBox("GroupBox_Gsm", content);
     GroupBox_Gsm->setGeometry(4, 2, 335, 124);
     Label_NomeOperatore_Label =
-        label("Label_NomeOperatore_Label", QString(), {14, 24, 84, 16}, GroupBox_Gsm);
-    Label_NomeOperatore = label("Label_NomeOperatore", QString::fromLatin1(NoValue),
-                                {100, 24, 225, 16}, GroupBox_Gsm);
-    Label_Credito_Label = label("Label_Credito_Label", QString(), {14, 48, 84, 16}, GroupBox_Gsm);
-    Label_Credito =
-        label("Label_Credito", QString::fromLatin1(NoValue), {100, 48, 225, 16}, GroupBox_Gsm);
-    Label_gsm_signal = label("Label_gsm_signal", QString(), {14, 76, 84, 16}, GroupBox_Gsm);
+        placedLabel("Label_NomeOperatore_Label", QString(), {14, 24, 84, 16}, GroupBox_Gsm);
+    Label_NomeOperatore = placedLabel("Label_NomeOperatore", QString::fromLatin1(NoStatusText),
+                                      {100, 24, 225, 16}, GroupBox_Gsm);
+    Label_Credito_Label =
+        placedLabel("Label_Credito_Label", QString(), {14, 48, 84, 16}, GroupBox_Gsm);
+    Label_Credito = placedLabel("Label_Credito", QString::fromLatin1(NoStatusText),
+                                {100, 48, 225, 16}, GroupBox_Gsm);
+    Label_gsm_signal = placedLabel("Label_gsm_signal", QString(), {14, 76, 84, 16}, GroupBox_Gsm);
     Panel_GSM_SIGNAL = levelPanel("Panel_GSM_SIGNAL", {100, 73}, GroupBox_Gsm);
     Image_GSM_SIGNAL = levelImage("Image_GSM_SIGNAL", Panel_GSM_SIGNAL);
 
@@ -226,14 +230,15 @@ QWidget* TPannello::buildLevelsAndStates()
 
     GroupBox_Stato = boldGroupBox("GroupBox_Stato", content);
     GroupBox_Stato->setGeometry(4, 188, 335, 110);
-    Label_TamperCentrale = label("Label_TamperCentrale", QString(),
-                                 StateLabel.translated(0, StateLabelTops[0]), GroupBox_Stato);
-    Label_TamperLinea = label("Label_TamperLinea", QString(),
-                              StateLabel.translated(0, StateLabelTops[1]), GroupBox_Stato);
-    Label_TamperPeriferica = label("Label_TamperPeriferica", QString(),
-                                   StateLabel.translated(0, StateLabelTops[2]), GroupBox_Stato);
-    Label_Mancanza_AC = label("Label_Mancanza_AC", QString(),
-                              StateLabel.translated(0, StateLabelTops[3]), GroupBox_Stato);
+    Label_TamperCentrale = placedLabel("Label_TamperCentrale", QString(),
+                                       StateLabel.translated(0, StateLabelTops[0]), GroupBox_Stato);
+    Label_TamperLinea = placedLabel("Label_TamperLinea", QString(),
+                                    StateLabel.translated(0, StateLabelTops[1]), GroupBox_Stato);
+    Label_TamperPeriferica =
+        placedLabel("Label_TamperPeriferica", QString(),
+                    StateLabel.translated(0, StateLabelTops[2]), GroupBox_Stato);
+    Label_Mancanza_AC = placedLabel("Label_Mancanza_AC", QString(),
+                                    StateLabel.translated(0, StateLabelTops[3]), GroupBox_Stato);
 
     ScrollBox1 = scrollBox("ScrollBox1", content);
     return ScrollBox1;
@@ -241,12 +246,12 @@ QWidget* TPannello::buildLevelsAndStates()
 
 QWidget* TPannello::buildWireless()
 {
-    DrawGrid1 = named(new DrawGrid(35, 17, 1), "DrawGrid1");
+    DrawGrid1 = namedComponent(new DrawGrid(35, 17, 1), "DrawGrid1");
     DrawGrid1->setColumnWidths(WirelessColumnWidths);
     DrawGrid1->hide();
     GroupBox1 = gridBox("GroupBox1", DrawGrid1);
     GroupBox1->setTitle(QStringLiteral("WIRELESS"));
-    GroupBox3 = named(new QGroupBox, "GroupBox3");
+    GroupBox3 = namedComponent(new QGroupBox, "GroupBox3");
     GroupBox3->setFixedHeight(WirelessHeight);
     auto* layout = new QVBoxLayout(GroupBox3);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -254,14 +259,14 @@ QWidget* TPannello::buildWireless()
     return GroupBox3;
 }
 
-// Each state LED stands beside its label.
+// Each state LED stands beside its placedLabel.
 void TPannello::placeStateLeds()
 {
     const std::array<QLabel*, StateCount> labels = {Label_TamperCentrale, Label_TamperLinea,
                                                     Label_TamperPeriferica, Label_Mancanza_AC};
     for (int k = 0; k < StateCount; ++k) {
         const QLabel* beside = labels.at(std::size_t(k));
-        ThhALed* led = newLed(GroupBox_Stato, Red, Lime, TLEDStyle::LEDSmall);
+        ThhALed* led = newLed(GroupBox_Stato, LedRed, LedLime, TLEDStyle::LEDSmall);
         led->move(beside->x() + beside->width() + StateLedGap, beside->y());
         StateLeds.at(std::size_t(k)) = led;
     }
@@ -270,10 +275,9 @@ void TPannello::placeStateLeds()
 // " T" heads the four blocks' T columns, then " S", then C1 .. C5.
 void TPannello::placeDeviceHeaders()
 {
-    const QString heads[DeviceColumnCount] = {QStringLiteral(" T"), QStringLiteral(" S"),
-                                              QStringLiteral("C1"), QStringLiteral("C2"),
-                                              QStringLiteral("C3"), QStringLiteral("C4"),
-                                              QStringLiteral("C5")};
+    const QString heads[DeviceColumnCount] = {
+        QStringLiteral(" T"), QStringLiteral(" S"), QStringLiteral("C1"), QStringLiteral("C2"),
+        QStringLiteral("C3"), QStringLiteral("C4"), QStringLiteral("C5")};
     int index = 0;
     for (int column = 0; column < DeviceColumnCount; ++column)
         for (int block = 0; block < 4; ++block) {
@@ -290,7 +294,7 @@ void TPannello::placeInputs()
         const int column = 2 * (k / 16);
         const int row = k % 16;
         QLabel* text = cellLabel(QStringLiteral("IN %1").arg(k + 1), Qt::AlignRight, DrawGrid2);
-        ThhALed* led = newLed(DrawGrid2, Red, Gray, TLEDStyle::LEDSmall);
+        ThhALed* led = newLed(DrawGrid2, LedRed, LedGray, TLEDStyle::LEDSmall);
         led->hide();
         placeInCell(text, DrawGrid2, column, row);
         placeInCell(led, DrawGrid2, column + 1, row);
@@ -303,7 +307,7 @@ void TPannello::placeOutputs()
 {
     for (int k = 0; k < OutputCount; ++k) {
         QLabel* text = cellLabel(QStringLiteral("OUT %1").arg(k + 1), Qt::AlignRight, DrawGrid3);
-        ThhALed* led = newLed(DrawGrid3, Yellow, Gray, TLEDStyle::LEDHorizontal);
+        ThhALed* led = newLed(DrawGrid3, LedYellow, LedGray, TLEDStyle::LEDHorizontal);
         placeInCell(text, DrawGrid3, 0, k);
         placeInCell(led, DrawGrid3, 1, k);
         OutputLabels.at(std::size_t(k)) = text;
@@ -322,7 +326,7 @@ void TPannello::placeDevices()
         placeInCell(name, DrawGrid1, first, row);
         DeviceLabels.at(std::size_t(k)) = name;
         for (int column = 0; column < DeviceColumnCount; ++column) {
-            ThhALed* led = newLed(DrawGrid1, DeviceGold, Gray, TLEDStyle::LEDSmall);
+            ThhALed* led = newLed(DrawGrid1, DeviceGold, LedGray, TLEDStyle::LEDSmall);
             led->hide();
             placeInCell(led, DrawGrid1, first + 1 + column, row);
             if (column == T || column == S)

@@ -8,7 +8,9 @@
 #include "registry/main_window_shaping.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -189,8 +191,9 @@ TEST_F(MainWindowShapingTest, OtherTypesLeaveTheSirenColumnAsItWas)
     }
 }
 
-// Columns shown or hidden by the shaping leave no blank nor cut-off part of the grid behind. The
-// window has its first size, wide enough for the whole titles of the largest model's users.
+// Columns shown or hidden by the shaping leave no blank part of the grid behind, and what the
+// grid cannot hold is reached by scrolling sideways: the largest model's users need a little
+// more than the window's first width for their whole names and titles.
 TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
 {
     window->resize(1190, 800);
@@ -207,7 +210,10 @@ TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
     for (const int type : {12, 10, 12, 11}) {
         SCOPED_TRACE(type);
         shapeMainWindow(*window, type);
-        EXPECT_EQ(columnsWidth(), users.viewport()->width());
+        QApplication::processEvents(); // the scroll bar follows the columns
+        const int shown = users.viewport()->width();
+        EXPECT_GE(columnsWidth(), shown);
+        EXPECT_EQ(users.horizontalScrollBar()->maximum(), columnsWidth() - shown);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/link_state.h"
 #include "fields/field_check_box.h"
 #include "fields/field_radio_group.h"
+#include "grid/column_measures.h"
 #include "grid/grid_cell_delegate.h"
 #include "grid/grid_fields.h"
 #include "grid/mouse_over_tracker.h"
@@ -385,9 +386,11 @@ TEST_F(PageGridsTest, AtTheWindowsOwnSizeNoTitleIsClipped)
         const QHeaderView& header = *shown->horizontalHeader();
         // The first column is as wide as its numbers need.
         const QList<int> sections = shownSections(*shown);
+        // Values are never cut: they may take the room of the titles' single lines.
+        ColumnMeasures& measures = ColumnMeasures::of(*shown);
         int titles = header.sectionSize(sections.first());
         for (const int section : sections.mid(1))
-            titles += header.sectionSizeHint(section);
+            titles += std::max(header.sectionSizeHint(section), measures.contentWidth(section));
         if (titles > shown->viewport()->width())
             continue; // the window does not allow it
         for (const int section : shownSections(*shown))

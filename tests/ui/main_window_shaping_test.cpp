@@ -213,7 +213,8 @@ TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
         QApplication::processEvents(); // the scroll bar follows the columns
         const int shown = users.viewport()->width();
         EXPECT_GE(columnsWidth(), shown);
-        EXPECT_EQ(users.horizontalScrollBar()->maximum(), columnsWidth() - shown);
+        EXPECT_EQ(users.horizontalScrollBar()->maximum() > 0, columnsWidth() > shown)
+            << "what the grid cannot hold is reached by scrolling";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "painted_cell.h"
 #include "page_window_fixture.h"
 
 #include "grid/cell_combo_box.h"
@@ -71,19 +72,10 @@ protected:
     QImage painted(QTableView& view, int row, QStringView field,
                    const std::function<void(DrawnCell&)>& handler = {})
     {
-        ComboCellDelegate& cells = cellsOf(view);
-        if (handler)
-            cells.setDrawHandler(handler);
-        QImage image(QSize(90, 20), QImage::Format_ARGB32);
-        image.fill(Qt::blue);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.initFrom(&view);
-        option.rect = image.rect();
-        cells.paint(&painter, option, cellOf(view, row, field));
         auto* page = window.findChild<OutputsPage*>();
-        cells.setDrawHandler([page](DrawnCell& cell) { page->DBGridUsciteDrawColumnCell(cell); });
-        return image;
+        const auto pageHandler = [page](DrawnCell& cell) { page->DBGridUsciteDrawColumnCell(cell); };
+        return test::paintedCell(view, cellOf(view, row, field), handler ? handler : pageHandler,
+                                 pageHandler);
     }
 
     // The open in-place combo of a grid, after a click on the cell.

@@ -77,6 +77,7 @@ const Shot Shots[] = {
     {"peripherals-keypads", 3, "PageControl_Periferiche", 1},
     {"phone-book", 4, "PageControl2", 0},
     {"vocabulary", 17, nullptr, 0},
+    {"wireless", 8, nullptr, 0},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the

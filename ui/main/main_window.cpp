@@ -13,6 +13,7 @@
 #include "pages/peripherals_page.h"
 #include "pages/phone_book_page.h"
 #include "pages/vocabulary_page.h"
+#include "pages/wireless_page.h"
 
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
@@ -190,6 +191,7 @@ void TForm6::showPages(TDM& dm)
     new AdaptationPage(*pageContext_, this);
     new VocabularyPage(*pageContext_, this);
     new InputsPage(*pageContext_, this);
+    new WirelessPage(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

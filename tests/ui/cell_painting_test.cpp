@@ -73,11 +73,10 @@ TEST_F(CellPaintingTest, TheHandlerSeesTheDrawnRowWhateverRowIsCurrent)
         int recordNumber;
         int dataCol;
         QString name;
-        bool focused;
     };
     std::vector<Seen> seen;
     cells->setDrawHandler([&](DrawnCell& cell) {
-        seen.push_back({cell.recordNumber, cell.dataCol, cell.textOf(u"_Nome"), cell.focused});
+        seen.push_back({cell.recordNumber, cell.dataCol, cell.textOf(u"_Nome")});
     });
     paint(3, u"_BuzzTast");
     ASSERT_EQ(seen.size(), 1U);
@@ -85,7 +84,6 @@ TEST_F(CellPaintingTest, TheHandlerSeesTheDrawnRowWhateverRowIsCurrent)
     EXPECT_EQ(seen[0].dataCol, 2);
     EXPECT_EQ(seen[0].name, dm.CDSet_Ingressi.valueAt(2, dm.CDSet_Ingressi.def().fieldIndex(u"_Nome")).toString());
     EXPECT_NE(seen[0].name, dm.CDSet_Ingressi.fieldByName(u"_Nome").asString());
-    EXPECT_FALSE(seen[0].focused);
     EXPECT_EQ(dm.CDSet_Ingressi.recNo(), 1) << "painting moves no row";
 }
 

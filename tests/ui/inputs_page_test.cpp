@@ -1,3 +1,4 @@
+#include "front_pages.h"
 #include "recording_main_window_dialogs.h"
 #include "support/new_installation_fixture.h"
 #include "support/qstring_printer.h"
@@ -247,12 +248,7 @@ protected:
     QTableView& shownGrid(QStringView name)
     {
         auto& grid = component<QTableView>(name);
-        for (QWidget* widget = &grid; widget != nullptr; widget = widget->parentWidget()) {
-            QWidget* stack = widget->parentWidget();
-            if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
-                pages->setCurrentWidget(widget);
-        }
-        QApplication::processEvents();
+        bringPagesToFront(grid);
         return grid;
     }
 

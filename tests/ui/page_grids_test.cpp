@@ -1,4 +1,5 @@
 #include "engine/link_state.h"
+#include "front_pages.h"
 #include "fields/field_check_box.h"
 #include "fields/field_radio_group.h"
 #include "grid/column_measures.h"
@@ -97,12 +98,7 @@ protected:
     // Brings the sheets a widget stands on to the front.
     static void showWidget(QWidget& shown)
     {
-        for (QWidget* widget = &shown; widget != nullptr; widget = widget->parentWidget()) {
-            QWidget* stack = widget->parentWidget();
-            if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
-                pages->setCurrentWidget(widget);
-        }
-        QApplication::processEvents();
+        test::bringPagesToFront(shown);
     }
 
     void showWindow(int width, int height)

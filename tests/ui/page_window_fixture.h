@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/link_state.h"
+#include "front_pages.h"
 #include "main/main_window.h"
 #include "main/page_tab_widget.h"
 #include "recording_main_window_dialogs.h"
@@ -8,6 +9,7 @@
 #include "support/qstring_printer.h"
 
 #include "dataset/data_source.h"
+#include "dataset/table.h"
 #include "grid/grid_fields.h"
 
 #include <QApplication>
@@ -32,6 +34,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    // Row `row` (from 1) of the table gets the value, through the field as a user's edit does.
+    static void setRow(Table& table, int row, QStringView field, const QVariant& value)
+    {
+        table.setRecNo(row);
+        table.edit();
+        table.fieldByName(field).setValue(value);
+        table.post();
+    }
+
     template <typename T> T& component(QStringView name)
     {
         return window.components().get<T>(name);
@@ -41,12 +52,7 @@ protected:
     // Brings a widget to the front: the main page and the sub-pages it stands on.
     static void showWidget(QWidget& shown)
     {
-        for (QWidget* widget = &shown; widget != nullptr; widget = widget->parentWidget()) {
-            QWidget* stack = widget->parentWidget();
-            if (auto* pages = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr)
-                pages->setCurrentWidget(widget);
-        }
-        QApplication::processEvents();
+        bringPagesToFront(shown);
     }
 
     // The grid's cell in row `row` (from 1) under the field.

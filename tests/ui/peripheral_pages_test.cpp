@@ -22,14 +22,6 @@ protected:
         open(Gorm, 12);
     }
 
-    static void setRow(Table& table, int row, QStringView field, const QVariant& value)
-    {
-        table.setRecNo(row);
-        table.edit();
-        table.fieldByName(field).setValue(value);
-        table.post();
-    }
-
     static bool flag(const Table& table, int row, const char* field)
     {
         return valueAt(table, row, field).toBool();

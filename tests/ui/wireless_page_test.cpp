@@ -60,14 +60,6 @@ protected:
         open(Gorm, 12);
     }
 
-    static void setRow(Table& table, int row, QStringView field, const QVariant& value)
-    {
-        table.setRecNo(row);
-        table.edit();
-        table.fieldByName(field).setValue(value);
-        table.post();
-    }
-
     // The grid's own painting of a cell, on a picture of its own.
     QImage painted(int row, QStringView field)
     {

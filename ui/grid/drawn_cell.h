@@ -25,8 +25,6 @@ struct DrawnCell
     Field* field;     // none for a column without a field
     int dataCol;      // the column's place among the grid's own columns, 0 for the first
     int recordNumber; // the row's record number, from 1
-    bool selected;    // the cell is selected, or its row is one of the rows the user selected
-    bool focused;     // the grid's current cell
     bool drawn = false;
 
     QRect rect() const { return option.rect; }

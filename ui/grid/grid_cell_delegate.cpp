@@ -118,9 +118,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                    index,
                    field,
                    field == nullptr ? -1 : ColumnIndexByField(grid_, field->fieldName()),
-                   index.row() + 1,
-                   isUserSelectedRow(index) || isCurrentCell(index),
-                   isCurrentCell(index)};
+                   index.row() + 1};
     if (drawHandler_)
         drawHandler_(cell);
     if (cell.drawn)

@@ -16,4 +16,10 @@ QString vocabularyWord(const Table& vocabulary, int wordId);
 // editors, so that a word's position in the list is its id.
 QStringList wordsOfVocabulary(const Table& vocabulary);
 
+// A row's message words, `_Msg1` .. `_Msg4`, joined by single blanks, read at the row's position
+// without moving its table; empty for a position the table does not have.
+QString messageWordsAt(const Table& table, int position);
+// The row's `_Nome` followed by its message words, the same way.
+QString nameAndWordsAt(const Table& table, int position);
+
 } // namespace kvr

@@ -1,9 +1,9 @@
 #include "association_lists.h"
 
+#include "grid/vocabulary_words.h"
+
 #include "datamodule/data_module.h"
 #include "dataset/table.h"
-
-#include <QStringList>
 
 namespace kvr {
 
@@ -74,12 +74,8 @@ std::optional<QString> AssociationLists::textOf(QStringView gridName, int row) c
     if (position < 0 || position >= source.recordCount())
         return QString();
     switch (def->shows) {
-    case Shows::InputWords: {
-        QStringList words{valueText(source, position, u"_Nome")};
-        for (const char16_t* field : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
-            words << valueText(source, position, field);
-        return words.join(u' ');
-    }
+    case Shows::InputWords:
+        return nameAndWordsAt(source, position);
     case Shows::UserName:
         return valueText(source, position, u"_Nome");
     case Shows::PartialWord:

@@ -1,9 +1,9 @@
 #include "inputs_expansion.h"
 
+#include "grid/vocabulary_words.h"
+
 #include "dataset/table.h"
 #include "texts/lookup_lists.h"
-
-#include <QStringList>
 
 #include <optional>
 
@@ -18,14 +18,6 @@ constexpr int InputContactRadio = 6;
 QVariant valueOf(const Table& table, int recNo, QStringView field)
 {
     return table.valueAt(recNo - 1, table.def().fieldIndex(field));
-}
-
-QString messageWords(const Table& inputs, int recNo)
-{
-    QStringList words;
-    for (const auto* field : {u"_Msg1", u"_Msg2", u"_Msg3", u"_Msg4"})
-        words << valueOf(inputs, recNo, field).toString();
-    return words.join(u' ');
 }
 
 // `_Enable` of an expansion row; none when the table has no such row.
@@ -101,7 +93,7 @@ void switchExpansion(const Table& inputs, Table& expansions, int panelType, bool
 QString inputNameLabel(const Table& inputs, int inputRecNo, const Table& expansions,
                        int panelType)
 {
-    const QString words = messageWords(inputs, inputRecNo);
+    const QString words = messageWordsAt(inputs, inputRecNo - 1);
     const QString radio = lookupLists().InputContactTexts.value(InputContactRadio);
     if (valueOf(inputs, inputRecNo, u"_TipoIngresso").toString() == radio)
         return words + QStringLiteral(" (RADIO)");

@@ -38,13 +38,6 @@ QStringList phoneFields()
     return fields;
 }
 
-QString messageWords(const DrawnCell& cell)
-{
-    QStringList words;
-    for (const QString& field : MessageFields)
-        words << cell.textOf(field);
-    return words.join(u' ');
-}
 
 // The function text paired with an output-function code in either pair of lists.
 bool isFunctionOfCode(const QString& function, QStringView code)
@@ -168,7 +161,7 @@ void OutputsPage::DBGridUsciteDrawColumnCell(DrawnCell& cell) const
         return;
     }
     if (field == u"_Nome") {
-        labelCell(cell, messageWords(cell));
+        labelCell(cell, messageWordsAt(dm_.CDSet_Uscite, cell.recordNumber - 1));
         return;
     }
     if (cell.dataCol < 2)

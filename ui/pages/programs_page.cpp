@@ -103,25 +103,14 @@ void ProgramsPage::drawLinkName(DrawnCell& cell) const
     }
     fillCell(cell);
     if (inputs) {
-        framedCell(cell, inputWords(cell.recordNumber));
+        framedCell(cell, nameAndWordsAt(dm_.CDSet_Ingressi, cell.recordNumber - 1));
         return;
     }
     textAt(cell, cell.text());
     // A zone names the input at its number; zone 0 stands for none.
     const int input = cell.valueOf(u"_ID").toInt();
     if (input > 0)
-        framedCell(cell, inputWords(input));
-}
-
-// The input's name and message words, read without moving the inputs table.
-QString ProgramsPage::inputWords(int recordNumber) const
-{
-    const Table& inputs = dm_.CDSet_Ingressi;
-    QStringList words;
-    for (const char* field : {"_Nome", "_Msg1", "_Msg2", "_Msg3", "_Msg4"})
-        words << inputs.valueAt(recordNumber - 1, inputs.def().fieldIndex(QString::fromLatin1(field)))
-                     .toString();
-    return words.join(u' ');
+        framedCell(cell, nameAndWordsAt(dm_.CDSet_Ingressi, input - 1));
 }
 
 int ProgramsPage::currentPartialId() const

@@ -38,7 +38,6 @@ public:
 private:
     void setUpEditors(const PageContext& page);
     void drawLinkName(DrawnCell& cell) const;
-    QString inputWords(int recordNumber) const;
     int currentPartialId() const;
     void showPartialInZonesTitle();
 

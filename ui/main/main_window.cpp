@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "pages/association_commands.h"
+#include "pages/contact_id_page.h"
 #include "pages/inputs_page.h"
 #include "pages/outputs_page.h"
 
@@ -9,6 +10,7 @@
 #include "pages/adaptation_page.h"
 #include "pages/page_context.h"
 #include "pages/programs_page.h"
+#include "pages/system_events_page.h"
 #include "pages/users_page.h"
 #include "pages/peripherals_page.h"
 #include "pages/phone_book_page.h"
@@ -192,6 +194,8 @@ void TForm6::showPages(TDM& dm)
     new VocabularyPage(*pageContext_, this);
     new InputsPage(*pageContext_, this);
     new WirelessPage(*pageContext_, this);
+    new ContactIdPage(*pageContext_, this);
+    new SystemEventsPage(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

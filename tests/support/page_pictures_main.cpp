@@ -78,6 +78,9 @@ const Shot Shots[] = {
     {"phone-book", 4, "PageControl2", 0},
     {"vocabulary", 17, nullptr, 0},
     {"wireless", 8, nullptr, 0},
+    {"system-events", 9, nullptr, 0},
+    {"ademco-contact-id", 10, "PageControl_FPT", 0},
+    {"ademco-four-plus-two", 10, "PageControl_FPT", 1},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the

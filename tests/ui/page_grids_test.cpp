@@ -108,13 +108,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    QStringList phoneNames()
+    // The `_Nome` of the first eight rows of the table.
+    static QStringList firstEightNames(const Table& table)
     {
         QStringList names;
-        for (int phone = 1; phone <= 8; ++phone)
-            names << test::valueAt(dm.CDSet_Phone, phone, "_Nome").toString();
+        for (int row = 1; row <= 8; ++row)
+            names << test::valueAt(table, row, "_Nome").toString();
         return names;
     }
+    QStringList phoneNames() { return firstEightNames(dm.CDSet_Phone); }
 
     Field& parameter(const char* name)
     {
@@ -138,7 +140,6 @@ TEST_F(PageGridsTest, GridsStandOnTheirSheetsShowingTheirFieldsUnderTheirTitles)
 {
     const QString number = QStringLiteral("N°");
     const QStringList partials = numbered(QStringLiteral("PARZIALI "), 1, 8);
-    const QStringList phones = numbered(QStringLiteral("TELEFONO "), 1, 8);
     const GridCase cases[] = {
         {"DBGrid6", "TabSheet4",
          QStringList{"_ID", "_Nome", "_Codice", "_TipolUtenti"} + numbered("_Pz", 1, 8) +
@@ -166,9 +167,10 @@ TEST_F(PageGridsTest, GridsStandOnTheirSheetsShowingTheirFieldsUnderTheirTitles)
         {"DBGrid34", "TabSheet13",
          QStringList{"_ID", "_Nome", "_Ora"} + numbered("_DataEscusione", 1, 8),
          QStringList{number, "TIMER", "ORA"} + QStringList(8, QStringLiteral(" "))},
+        // Receiver k's name stands over the events' receiver column k.
         {"DBGrid31", "TabSheet24",
          QStringList{"_ID", "_Nome", "_CodiceIDC"} + numbered("_Tel", 1, 8),
-         QStringList{number, "EVENTI", "CODICE IDC"} + phones},
+         QStringList{number, "EVENTI", "CODICE IDC"} + firstEightNames(dm.CDSet_ContactID)},
         // Each title stands over the field it names: the events over their names, phone k over
         // its own column, named after the phone book's phone k.
         {"DBGrid32", "TabSheet11", QStringList{"_ID", "_Nome"} + numbered("_Tel", 1, 8),

@@ -8,6 +8,7 @@
 #include "page_controls.h"
 #include "page_grids.h"
 #include "pages/adaptation_page.h"
+#include "pages/event_log_page.h"
 #include "pages/page_context.h"
 #include "pages/programs_page.h"
 #include "pages/system_events_page.h"
@@ -183,7 +184,8 @@ void TForm6::showPages(TDM& dm)
     pageContext_ = std::make_unique<PageContext>(PageContext{
         components_, dm, [this](int number) { return action(number); },
         [this](const QString& text) { dialogs_.showError(text); },
-        [this](const QString& text) { dialogs_.showWarning(text); }});
+        [this](const QString& text) { dialogs_.showWarning(text); },
+        [this] { return link_.TransferActive; }});
     new OutputsPage(*pageContext_, this);
     new AssociationCommands(*pageContext_, this);
     new UsersPage(*pageContext_, this);
@@ -196,6 +198,7 @@ void TForm6::showPages(TDM& dm)
     new WirelessPage(*pageContext_, this);
     new ContactIdPage(*pageContext_, this);
     new SystemEventsPage(*pageContext_, this);
+    new EventLogPage(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

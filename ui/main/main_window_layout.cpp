@@ -199,6 +199,7 @@ void TForm6::buildEventsPage()
     DBGrid1_->setItemDelegate(new DateTimeCells(DBGrid1_));
     // The log holds what the panel reported; nobody types into it.
     DBGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,20 +7,33 @@ namespace kvr {
 
 namespace {
 
-void paintTabs(QTabWidget& pages)
+// The tab at `highlighted` stands out; -1 for none.
+void paintTabs(QTabWidget& pages, int highlighted)
 {
     QTabBar* tabs = pages.tabBar();
     const QColor highlight = tabs->palette().color(QPalette::Highlight);
     for (int tab = 0; tab < tabs->count(); ++tab)
-        tabs->setTabTextColor(tab, tab == pages.currentIndex() ? highlight : QColor());
+        tabs->setTabTextColor(tab, tab == highlighted ? highlight : QColor());
 }
 
 } // namespace
 
 void highlightActiveTab(QTabWidget& pages)
 {
-    paintTabs(pages);
-    QObject::connect(&pages, &QTabWidget::currentChanged, &pages, [&pages] { paintTabs(pages); });
+    paintTabs(pages, pages.currentIndex());
+    QObject::connect(&pages, &QTabWidget::currentChanged, &pages,
+                     [&pages](int current) { paintTabs(pages, current); });
+}
+
+void unhighlightTabs(QTabWidget& pages)
+{
+    paintTabs(pages, -1);
+}
+
+void showPageHighlighted(QTabWidget& pages, int index)
+{
+    pages.setCurrentIndex(index);
+    paintTabs(pages, pages.currentIndex());
 }
 
 } // namespace kvr

@@ -24,6 +24,8 @@ struct PageContext
     std::function<QAction*(int number)> action;
     std::function<void(const QString& text)> showError;
     std::function<void(const QString& text)> warn; // a warning box with an OK button
+    // True while a transfer with the panel is under way.
+    std::function<bool()> transferActive;
     // Shared by the pages of links, as long as the window lives.
     mutable LastLinkMaster LastLinkMasterId{};
 

@@ -6,6 +6,7 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/adaptation_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clicked_row.cpp
     ${CMAKE_CURRENT_LIST_DIR}/contact_id_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/event_log_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/peripherals_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/phone_book_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/vocabulary_page.cpp

@@ -81,6 +81,7 @@ const Shot Shots[] = {
     {"system-events", 9, nullptr, 0},
     {"ademco-contact-id", 10, "PageControl_FPT", 0},
     {"ademco-four-plus-two", 10, "PageControl_FPT", 1},
+    {"events", 15, nullptr, 0},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the
@@ -142,6 +143,8 @@ public:
         for (const Shot& shot : Shots) {
             if (qstrcmp(shot.name, "outputs-linked-inputs") == 0)
                 linkInputsToTheFirstOutput();
+            if (qstrcmp(shot.name, "events") == 0)
+                readEventLog();
             window_.pageControl()->setCurrentIndex(shot.page);
             if (shot.subPages != nullptr)
                 window_.components().get<QTabWidget>(QString::fromLatin1(shot.subPages))
@@ -161,6 +164,29 @@ public:
     }
 
 private:
+    // A few days of events of every kind, some not read yet, read from the panel.
+    void readEventLog()
+    {
+        const int events[][5] = {
+            // id, argument, day, hour, category and the not-read flag
+            {1, 0, 1, 8, 0x01},   {2, 0, 1, 18, 0x01},  {3, 2, 1, 21, 0x02},  {9, 1, 2, 7, 0x04},
+            {13, 0, 2, 9, 0x03},  {36, 1, 2, 12, 0x01}, {35, 4, 2, 15, 0x84}, {15, 1, 3, 6, 0x83},
+            {48, 1, 3, 10, 0x82}, {1, 1, 3, 19, 0x81},
+        };
+        QByteArray log;
+        for (const auto& event : events) {
+            const char record[] = {char(event[0]), char(event[1]), char(event[3]), char(15),
+                                   char(event[2]), char(12),       char(26),       char(30),
+                                   char(event[4])};
+            log.append(record, sizeof record);
+        }
+        panel_.setBlockSize(50, 63);
+        panel_.setPartImage(50, log + QByteArray(1001 * 9 - log.size(), '\0'));
+        engine_.StartTransfer(SectionEventLog, 0);
+        while (engine_.Timer1().isActive())
+            settle(50);
+    }
+
     // The first output driven by inputs, with two of them linked and two more picked.
     void linkInputsToTheFirstOutput()
     {

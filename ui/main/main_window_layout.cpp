@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -200,6 +201,8 @@ void TForm6::buildEventsPage()
     // The log holds what the panel reported; nobody types into it.
     DBGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The events carry their own numbers, from 0: a row indicator would number them again.
+    DBGrid1_->verticalHeader()->hide();
     DBGrid1_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include "page_window_fixture.h"
 #include "painted_cell.h"
+#include "whole_titles.h"
 
 #include "grid/cell_combo_box.h"
 #include "grid/grid_columns.h"
@@ -126,6 +127,18 @@ TEST_F(ContactIdPageTest, ReceiversNameOnlyTheContactIdEventsColumns)
     systemEvents.grab();
     EXPECT_EQ(columnTitle(systemEvents, u"_Tel3"), valueAt(dm.CDSet_Phone, 3, "_Nome").toString());
     EXPECT_EQ(columnTitle(events, u"_Tel3"), "VIGILANZA");
+}
+
+// A receiver renamed in the grid above the events, while they are shown, has its whole name
+// over its column at once.
+TEST_F(ContactIdPageTest, AReceiversNewNameIsShownWholeOverTheShownEvents)
+{
+    QTableView& events = grid(u"DBGrid31");
+    showWidget(events);
+    setRow(dm.CDSet_ContactID, 2, u"_Nome", QStringLiteral("ISTITUTO DI VIGILANZA NOTTURNA"));
+    QApplication::processEvents();
+    const int column = gridDataSource(events)->columnOfField(u"_Tel2");
+    EXPECT_TRUE(titleIsWhole(*events.horizontalHeader(), column));
 }
 
 // A receiver's 4+2 switch is a live check box only while the 4+2 codes are shown; a click

@@ -6,6 +6,7 @@
 #include "grid/cell_painting.h"
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
+#include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
 #include "main/page_grids.h"
@@ -211,6 +212,9 @@ void ContactIdPage::titleEventReceiverColumns()
     const int named = std::min(receivers.recordCount(), ReceiverCount);
     for (int row = 0; row < named; ++row)
         setColumnTitle(DBGrid31_, receiverField(row + 1), receivers.valueAt(row, name).toString());
+    // The events stand below the receivers: a name typed there must show whole at once.
+    if (DBGrid31_.isVisible())
+        FitGridColumns(DBGrid31_);
 }
 
 } // namespace kvr

@@ -2,11 +2,13 @@
 #include "painted_cell.h"
 
 #include "grid/cell_combo_box.h"
+#include "grid/cell_painting.h"
 #include "pages/system_events_page.h"
 
 #include "dataset/table.h"
 #include "texts/shared_texts.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,19 @@ TEST_F(SystemEventsPageTest, AVoiceCallAfterTheEighteenthEventStandsOutRed)
     setRow(table(), 19, u"_Tel4", calls.at(2));
     EXPECT_EQ(redPixels(painted(19, u"_Nome")), 0) << "the name is never marked";
     EXPECT_EQ(redPixels(painted(19, u"_Tel5")), 0);
+}
+
+// The longest call type, in the bold of its framed cell, fits every phone column whole, though
+// no event calls that way when the grid is first fitted.
+TEST_F(SystemEventsPageTest, EveryCallTypeFitsItsPhoneColumnWhole)
+{
+    QFont bold = events().font();
+    bold.setBold(true);
+    const int needed = 2 * CellTextOffset.x() + QFontMetrics(bold).horizontalAdvance("Voce + SMS");
+    for (int phone = 1; phone <= 8; ++phone) {
+        const int column = gridDataSource(events())->columnOfField(QStringLiteral("_Tel%1").arg(phone));
+        EXPECT_GE(events().columnWidth(column), needed) << phone;
+    }
 }
 
 // A call type is picked from the call types and reaches the selected events; the events' names

@@ -5,13 +5,19 @@
 #include "grid/cell_painting.h"
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
+#include "grid/fit_grid_columns.h"
 #include "grid/grid_fields.h"
 #include "main/page_grids.h"
 
+#include "datamodule/data_module.h"
+#include "dataset/field.h"
 #include "texts/main_window_texts.h"
 #include "texts/shared_texts.h"
 
+#include <QFontMetrics>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace kvr {
 
@@ -52,6 +58,25 @@ SystemEventsPage::SystemEventsPage(const PageContext& page, QObject* parent)
                  DBComboBoxChange(change, changeWindow);
              }});
     connect(&DBGrid32_, &QAbstractItemView::clicked, this, &SystemEventsPage::DBGrid32CellClick);
+    holdCallTypes(page.dm.CDSet_Eventi_Sistema);
+}
+
+// Every call type shows whole in a phone column, in the bold of its framed cell, whichever the
+// column holds when the grid is fitted.
+void SystemEventsPage::holdCallTypes(Table& events)
+{
+    QFont bold = DBGrid32_.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const QString& callType : CallTypeNames())
+        widest = std::max(widest, metrics.horizontalAdvance(callType));
+    const int width = 2 * CellTextOffset.x() + widest;
+    for (int phone = 1; phone <= PhoneCount; ++phone) {
+        Field& field = events.fieldByName(QStringLiteral("_Tel%1").arg(phone));
+        field.setTag(std::max(field.tag(), width));
+    }
+    FitGridColumns(DBGrid32_);
 }
 
 void SystemEventsPage::DBGrid32DrawColumnCell(DrawnCell& cell) const

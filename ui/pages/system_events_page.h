@@ -7,6 +7,7 @@ class QTableView;
 
 namespace kvr {
 
+class Table;
 struct DrawnCell;
 struct PageContext;
 
@@ -30,6 +31,8 @@ public:
     void DBGrid32CellClick(const QModelIndex& index);
 
 private:
+    void holdCallTypes(Table& events);
+
     QTableView& DBGrid32_;
 };
 

@@ -82,6 +82,8 @@ const Shot Shots[] = {
     {"ademco-contact-id", 10, "PageControl_FPT", 0},
     {"ademco-four-plus-two", 10, "PageControl_FPT", 1},
     {"events", 15, nullptr, 0},
+    {"groups", 7, nullptr, 0},
+    {"timers", 11, nullptr, 0},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the

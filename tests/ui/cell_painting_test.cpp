@@ -156,6 +156,25 @@ TEST_F(CellPaintingTest, ALabelCellWritesAtTheCornerAndTheDefaultDrawingFollowsT
     EXPECT_EQ(plain.pixelColor(70, 10), QColor(255, 0, 0));
 }
 
+// The box stands 2 pixels in from the cell's sides, over what the cell holds, and its cross
+// keeps square and centred in a wide cell.
+TEST_F(CellPaintingTest, ACloseBoxIsABoxWithACrossTwoPixelsIn)
+{
+    cells->setDrawHandler([](DrawnCell& cell) {
+        fillCell(cell, QColor(0, 128, 0));
+        closeBoxGlyph(cell);
+    });
+    const QImage image = paint(1, u"_Nome");
+    const QColor cellColour(0, 128, 0);
+    for (const QRect& margin : {QRect(0, 0, 80, 2), QRect(0, 18, 80, 2), QRect(0, 0, 2, 20),
+                                QRect(78, 0, 2, 20)})
+        EXPECT_EQ(pixelsOf(image, cellColour, margin), margin.width() * margin.height());
+    EXPECT_EQ(pixelsOf(image, cellColour, QRect(2, 2, 76, 16)), 0) << "the box fills its place";
+    EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::black)) << "the cross meets in the middle";
+    EXPECT_GT(pixelsOf(image, Qt::black, QRect(33, 3, 14, 14)), 12);
+    EXPECT_EQ(pixelsOf(image, Qt::black, QRect(3, 3, 25, 14)), 0) << "square, not stretched";
+}
+
 TEST_F(CellPaintingTest, APageDecidesWhichCellsOpenAnEditor)
 {
     cells->setEditableWhen([](const QModelIndex& index) { return index.row() != 1; });

@@ -163,10 +163,10 @@ TEST_F(PageGridsTest, GridsStandOnTheirSheetsShowingTheirFieldsUnderTheirTitles)
           "_TelProg"},
          {number, "ETICHETTA", "NUMERI", "CONFERMA RISPOSTA", "ACCESSO DIRETTO MENU",
           "RESET CODA CHIAMATE", "TEL PROG."}},
-        // The exclusion flags keep the blank titles of the grid until the periods name them.
+        // The exclusion flags are titled with the names of the periods.
         {"DBGrid34", "TabSheet13",
          QStringList{"_ID", "_Nome", "_Ora"} + numbered("_DataEscusione", 1, 8),
-         QStringList{number, "TIMER", "ORA"} + QStringList(8, QStringLiteral(" "))},
+         QStringList{number, "TIMER", "ORA"} + numbered("PERIODO", 1, 8)},
         // Receiver k's name stands over the events' receiver column k.
         {"DBGrid31", "TabSheet24",
          QStringList{"_ID", "_Nome", "_CodiceIDC"} + numbered("_Tel", 1, 8),

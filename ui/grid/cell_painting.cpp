@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace kvr {
 
 namespace {
@@ -155,6 +157,28 @@ void greyedGlyph(DrawnCell& cell)
     cell.grid.style()
         ->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &cell.grid)
         .paint(&cell.painter, inner, Qt::AlignCenter, QIcon::Disabled);
+}
+
+void closeBoxGlyph(DrawnCell& cell)
+{
+    cell.drawn = true;
+    const QRect box = cell.rect().adjusted(2, 2, -2, -2);
+    // The cross stays square in a cell of any shape, 3 pixels in from the box's smaller side.
+    const int side = std::min(box.width(), box.height()) - 6;
+    if (side < 1)
+        return;
+    QPainter& painter = cell.painter;
+    const QPalette& palette = cell.grid.palette();
+    painter.fillRect(box, palette.color(QPalette::Button));
+    drawBevel(painter, box, palette);
+    QRect cross(0, 0, side, side);
+    cross.moveCenter(box.center());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    painter.restore();
 }
 
 } // namespace kvr

@@ -38,4 +38,8 @@ void checkBoxCell(DrawnCell& cell, bool active);
 // one pixel in from each side.
 void greyedGlyph(DrawnCell& cell);
 
+// A raised box with a black cross, 2 pixels in from each side of the cell, over what is there:
+// the mark of a setting that shuts its row out.
+void closeBoxGlyph(DrawnCell& cell);
+
 } // namespace kvr

@@ -17,6 +17,8 @@
 #include "pages/phone_book_page.h"
 #include "pages/vocabulary_page.h"
 #include "pages/wireless_page.h"
+#include "pages/groups_page.h"
+#include "pages/timers_page.h"
 
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
@@ -199,6 +201,8 @@ void TForm6::showPages(TDM& dm)
     new ContactIdPage(*pageContext_, this);
     new SystemEventsPage(*pageContext_, this);
     new EventLogPage(*pageContext_, this);
+    new GroupsPage(*pageContext_, this);
+    new TimersPage(*pageContext_, this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

@@ -1,9 +1,11 @@
 #include "association_rows.h"
 
+#include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
 #include "grid/grid_selection.h"
 
 #include "dataset/data_source.h"
+#include "dataset/field.h"
 #include "dataset/table.h"
 
 #include <QItemSelectionModel>
@@ -87,6 +89,15 @@ bool toggleCurrentRowSelection(QTableView& grid)
     if (current.isValid())
         selection.select(current, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
     return selection.hasSelection();
+}
+
+void titleWithCurrentOwner(QTableView& links, Table& owners)
+{
+    if (owners.isEmpty())
+        return;
+    setColumnTitle(links, u"_Nome",
+                   owners.fieldByName(u"_Nome").asString() + QStringLiteral(" (") +
+                       owners.fieldByName(u"_Msg1").asString() + QStringLiteral(")"));
 }
 
 } // namespace kvr

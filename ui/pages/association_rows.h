@@ -21,4 +21,9 @@ void selectByClicksOnly(QTableView& grid);
 // Inverts the selection of the grid's current row; true when rows remain selected.
 bool toggleCurrentRowSelection(QTableView& grid);
 
+// Titles the name column of a link list after the owner whose links it shows, the current row
+// of `owners`: its `_Nome` followed by its first message word in brackets. Without owners the
+// title stays as it is.
+void titleWithCurrentOwner(QTableView& links, Table& owners);
+
 } // namespace kvr

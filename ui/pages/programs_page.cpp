@@ -7,7 +7,6 @@
 #include "grid/cell_painting.h"
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
-#include "grid/column_titles_proxy.h"
 #include "grid/grid_fields.h"
 #include "grid/vocabulary_words.h"
 #include "main/page_grids.h"
@@ -149,15 +148,7 @@ void ProgramsPage::DBGrid7CellClick()
 
 void ProgramsPage::showPartialInZonesTitle()
 {
-    Table& partials = dm_.CDSet_Parziali;
-    if (partials.isEmpty())
-        return;
-    auto* titles = qobject_cast<ColumnTitlesProxy*>(DBGrid7_.model());
-    if (titles == nullptr)
-        return;
-    titles->setColumnTitle(gridDataSource(DBGrid7_)->columnOfField(u"_Nome"),
-                           partials.fieldByName(u"_Nome").asString() + QStringLiteral(" (") +
-                               partials.fieldByName(WordField).asString() + QStringLiteral(")"));
+    titleWithCurrentOwner(DBGrid7_, dm_.CDSet_Parziali);
 }
 
 } // namespace kvr

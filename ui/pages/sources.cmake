@@ -17,6 +17,8 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/outputs_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/programs_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/system_events_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/groups_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/timers_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/users_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wireless_page.cpp
 )

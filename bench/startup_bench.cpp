@@ -57,7 +57,7 @@ QString catalogueFolder(const benchmark::State& state)
         QElapsedTimer sinceStart;
         sinceStart.start();
         CatalogueReadAhead readAhead(TDM::cataloguePathIn(folder), catalogueSchema());
-        ProgramWindows windows([](int) {});
+        ProgramWindows windows([](int) {}, [] { return QStringList(); });
         std::unique_ptr<TDM> dm;
         bool ready = false;
         auto* login = new TPW(

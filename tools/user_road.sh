@@ -11,15 +11,18 @@
 # needs ImageMagick's `import`)
 set -euo pipefail
 
+# The road runs on a display of its own.
+if [ -z "${USER_ROAD_ON_DISPLAY:-}" ]; then
+    USER_ROAD_ON_DISPLAY=1 exec bash "$(dirname "$0")/with_display.sh" bash "$0" "$@"
+fi
+
 program=$(realpath "$1")
 picture=${2:+$(realpath -m "$2")}
 scratch=$(mktemp -d)
-xvfb_pid=""
 program_pid=""
 cleanup()
 {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$scratch"
 }
@@ -32,31 +35,6 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
 export XDG_RUNTIME_DIR="$scratch/runtime" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 export QT_LOGGING_RULES="kvr.boxes.info=true"
-
-# A server that has named its display but does not take a client (seen once on a busy machine)
-# is replaced, so that the road tests the program and not the server's start.
-start_display()
-{
-    local attempt
-    for attempt in 1 2 3; do
-        : >"$scratch/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$scratch/display" 2>>"$scratch/xvfb.log" &
-        xvfb_pid=$!
-        for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-        export DISPLAY=":$(tr -d '[:space:]' <"$scratch/display")"
-        for _ in $(seq 50); do
-            xdotool getdisplaygeometry >/dev/null 2>&1 && return
-            sleep 0.1
-        done
-        echo "user road: display $DISPLAY takes no client (attempt $attempt)" >&2
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    done
-    echo "user road: no X server could be started" >&2
-    sed 's/^/  Xvfb: /' "$scratch/xvfb.log" >&2
-    exit 1
-}
-start_display
 
 # Visible windows of the program, as "id width height name" lines.
 windows()

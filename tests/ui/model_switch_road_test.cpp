@@ -2,6 +2,7 @@
 // the end, then a new installation of another model made through the registry and the model
 // dialog, which shows the main window again over grids whose rows are being replaced.
 #include "support/new_installation_fixture.h"
+#include "support/watchdog.h"
 
 #include "main/main_window.h"
 #include "registry/registry_window.h"
@@ -18,51 +19,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <thread>
 
 namespace kvr::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Ends the test program with a message when the road has not come to its end in time: a
-// frozen event loop never returns to the test to let it fail.
-class Watchdog
-{
-public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : thread_([this, limit] {
-              std::unique_lock lock(mutex_);
-              if (!ended_.wait_for(lock, limit, [this] { return done_; })) {
-                  std::fputs("the program froze on the road\n", stderr);
-                  std::abort();
-              }
-          })
-    {}
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        ended_.notify_one();
-        thread_.join();
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 template <typename T> T* topLevel(const char* name)
 {
@@ -78,7 +40,7 @@ protected:
     static void SetUpTestSuite() { InitLanguage(); }
 
     QTemporaryDir folder;
-    ProgramWindows windows{[](int) {}};
+    ProgramWindows windows{[](int) {}, [] { return QStringList(); }};
     TDM dm{windows, folder.path()};
 };
 
@@ -117,11 +79,12 @@ TEST_P(ModelSwitchRoadTest, ANewInstallationOfAnotherModelOverAScrolledGridKeeps
     EXPECT_TRUE(registry->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPairOfModels, ModelSwitchRoadTest,
-    ::testing::Values(std::pair{Tarn, Tarn}, std::pair{Tarn, Feld}, std::pair{Tarn, Gorm},
-                      std::pair{Feld, Tarn}, std::pair{Feld, Feld}, std::pair{Feld, Gorm},
-                      std::pair{Gorm, Tarn}, std::pair{Gorm, Feld}, std::pair{Gorm, Gorm}));
+INSTANTIATE_TEST_SUITE_P(EveryPairOfModels, ModelSwitchRoadTest,
+                         ::testing::Values(std::pair{Tarn, Tarn}, std::pair{Tarn, Feld},
+                                           std::pair{Tarn, Gorm}, std::pair{Feld, Tarn},
+                                           std::pair{Feld, Feld}, std::pair{Feld, Gorm},
+                                           std::pair{Gorm, Tarn}, std::pair{Gorm, Feld},
+                                           std::pair{Gorm, Gorm}));
 
 } // namespace
 } // namespace kvr::test

@@ -99,7 +99,8 @@ protected:
 
     QTemporaryDir folder;
     QList<int> quitCodes;
-    ProgramWindows windows{[this](int code) { quitCodes << code; }};
+    ProgramWindows windows{[this](int code) { quitCodes << code; },
+                           [] { return QStringList(); }};
     TDM dm{windows, folder.path()};
     TForm_Anagrafica* registry = nullptr;
     TTypeCentral* modelDialog = nullptr;

@@ -13,19 +13,20 @@
 #include "registry/first_pages.h"
 #include "registry/main_window_shaping.h"
 #include "registry/registry_window.h"
-#include "serial/port_names.h"
 #include "startup/trace_window.h"
+#include "startup/type_central.h"
 #include "status/status_frame.h"
 #include "status/status_frame_display.h"
-#include "startup/type_central.h"
 #include "texts/main_window_texts.h"
 
 #include <QMessageBox>
 
 namespace kvr {
 
-ProgramWindows::ProgramWindows(std::function<void(int)> quit)
-    : quit_(std::move(quit)), mainDialogs_([this] { return static_cast<QWidget*>(main_.get()); }),
+ProgramWindows::ProgramWindows(std::function<void(int)> quit,
+                               std::function<QStringList()> portNames)
+    : quit_(std::move(quit)), portNames_(std::move(portNames)),
+      mainDialogs_([this] { return static_cast<QWidget*>(main_.get()); }),
       linkBoxes_([this] { return static_cast<QWidget*>(main_.get()); }, [this] { comSet_->show(); })
 {}
 
@@ -117,8 +118,8 @@ QMessageBox::StandardButton ProgramWindows::boxWithoutIcon(const QString& text,
 
 void ProgramWindows::createPortDialog()
 {
-    comSet_ = std::make_unique<TComSet>(AvailablePortNames(), caption(),
-                                        [this] { return link_->connectPort(); });
+    comSet_ =
+        std::make_unique<TComSet>(portNames_(), caption(), [this] { return link_->connectPort(); });
 }
 
 void ProgramWindows::createTraceWindow()
@@ -142,8 +143,8 @@ void ProgramWindows::createPanelModelDialog()
 // The link stands once every window it drives exists.
 void ProgramWindows::connectLink()
 {
-    statusFrame_ = std::make_unique<StatusFrameDisplay>(
-        main_->components().get<TPannello>(u"Pannello1"));
+    statusFrame_ =
+        std::make_unique<StatusFrameDisplay>(main_->components().get<TPannello>(u"Pannello1"));
     link_ = std::make_unique<PanelLink>(*comSet_, trace_.get());
     codec_ = std::make_unique<BlockCodec>(*dm_, *link_, linkState_, *main_, *statusFrame_,
                                           configurationPartLayouts(), *main_);

@@ -8,6 +8,7 @@
 #include "startup/startup_prompts.h"
 
 #include <QMessageBox>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -32,8 +33,9 @@ class StatusFrameDisplay;
 class ProgramWindows : public DataModuleHost
 {
 public:
-    // `quit` ends the program with an exit code.
-    explicit ProgramWindows(std::function<void(int)> quit);
+    // `quit` ends the program with an exit code; `portNames` lists the serial ports the port
+    // dialog offers.
+    ProgramWindows(std::function<void(int)> quit, std::function<QStringList()> portNames);
     ~ProgramWindows() override;
 
     // The data module the windows show; set before it is started.
@@ -64,6 +66,7 @@ private:
     void connectLink();
 
     std::function<void(int)> quit_;
+    std::function<QStringList()> portNames_;
     TDM* dm_ = nullptr;
     LinkState linkState_;
     DialogPrompts prompts_;

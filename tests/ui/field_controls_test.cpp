@@ -3,16 +3,20 @@
 #include "fields/dhcp_choice.h"
 #include "fields/edit_mask.h"
 #include "fields/field_check_box.h"
+#include "fields/field_combo_box.h"
 #include "fields/field_line_edit.h"
 #include "fields/field_memo.h"
 #include "fields/field_radio_group.h"
+#include "fields/field_spin_box.h"
 
 #include "dataset/data_source.h"
 #include "dataset/field.h"
 #include "dataset/table.h"
+#include "texts/shared_texts.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -493,6 +497,161 @@ TEST_F(FieldControlsTest, EmptyTableLeavesEveryControlEmptyAndUneditable)
     EXPECT_FALSE(edit.isReadOnly());
     EXPECT_EQ(codeLength->itemIndex(), 0);
     EXPECT_TRUE(radioButton(*codeLength, 0).isEnabled());
+}
+
+// ---- spin boxes and combo boxes --------------------------------------------------------------
+
+// The range of a byte the panel keeps, for fields without a range of their own.
+constexpr IntegerRange ByteRange{0, 255};
+
+class FieldSpinBoxTest : public FieldControlsTest
+{
+protected:
+    std::unique_ptr<FieldSpinBox> spinBox(const char* field, IntegerRange otherwise = ByteRange)
+    {
+        return std::make_unique<FieldSpinBox>(source("DataSource_ParVari"),
+                                              QString::fromLatin1(field), otherwise);
+    }
+
+    static void typeInto(FieldSpinBox& box, const QString& text)
+    {
+        box.selectAll();
+        QTest::keyClicks(&box, text);
+    }
+};
+
+TEST_F(FieldSpinBoxTest, TakesTheFieldsOwnRangeBeforeTheOneGiven)
+{
+    const auto pause = spinBox("_PausaSirena", {1, 10});
+    EXPECT_EQ(pause->minimum(), 0);
+    EXPECT_EQ(pause->maximum(), 255);
+    EXPECT_EQ(pause->value(), 15);
+
+    const auto cycles = spinBox("_CicliSirena", {0, 15});
+    EXPECT_EQ(cycles->minimum(), 0);
+    EXPECT_EQ(cycles->maximum(), 15);
+}
+
+TEST_F(FieldSpinBoxTest, AnArrowWritesAtOnceAndTypingWhenItEnds)
+{
+    const auto pause = spinBox("_PausaSirena");
+    pause->stepUp();
+    EXPECT_EQ(pause->field().asInteger(), 16);
+    EXPECT_EQ(dm.CDSet_ParVari.state(), Table::State::Edit);
+    dm.CDSet_ParVari.post();
+
+    typeInto(*pause, QStringLiteral("120"));
+    EXPECT_EQ(pause->field().asInteger(), 16);
+    QTest::keyClick(pause.get(), Qt::Key_Return);
+    EXPECT_EQ(pause->field().asInteger(), 120);
+
+    typeInto(*pause, QStringLiteral("30"));
+    leave(*pause);
+    EXPECT_EQ(pause->field().asInteger(), 30);
+}
+
+TEST_F(FieldSpinBoxTest, FollowsTheTableAndDropsTypingItReplaces)
+{
+    const auto lifeTest = spinBox("_TestInVita");
+    setByCode(lifeTest->field(), 24);
+    EXPECT_EQ(lifeTest->value(), 24);
+    EXPECT_EQ(lifeTest->text(), u"24");
+
+    lifeTest->stepDown();
+    EXPECT_EQ(lifeTest->field().asInteger(), 23);
+    dm.CDSet_ParVari.cancel();
+    EXPECT_EQ(lifeTest->text(), u"24");
+    EXPECT_EQ(dm.CDSet_ParVari.state(), Table::State::Browse);
+}
+
+struct OutOfRangeCase
+{
+    const char* field;
+    const char* typed;
+    const char* message;
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* out)
+{
+    *out << c.field << " typed \"" << c.typed << '"';
+}
+
+class OutOfRangeTest : public FieldSpinBoxTest, public ::testing::WithParamInterface<OutOfRangeCase>
+{};
+
+TEST_P(OutOfRangeTest, IsReportedShownBackAndNotStored)
+{
+    const OutOfRangeCase& c = GetParam();
+    const auto box = spinBox(c.field);
+    const int before = box->field().asInteger();
+    QSignalSpy failed(box.get(), &FieldSpinBox::editFailed);
+
+    typeInto(*box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)); // taken while typing, to be told off
+    QTest::keyClick(box.get(), Qt::Key_Return);
+
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString().toStdString(), c.message);
+    EXPECT_EQ(box->field().asInteger(), before);
+    EXPECT_EQ(box->text(), QString::number(before));
+    EXPECT_EQ(dm.CDSet_ParVari.state(), Table::State::Browse);
+
+    leave(*box); // the refusal is told once
+    EXPECT_EQ(failed.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutOfRangeTest,
+    ::testing::Values(
+        OutOfRangeCase{"_PausaSirena", "300",
+                       "300 is not a valid value for field '_PausaSirena'. The allowed range is 0 "
+                       "to 255"},
+        OutOfRangeCase{"_CicliSirena", "256",
+                       "256 is not a valid value for field '_CicliSirena'. The allowed range is 0 "
+                       "to 255"},
+        OutOfRangeCase{"_TimeNo220", "99999",
+                       "99999 is not a valid value for field '_TimeNo220'. The allowed range is 0 "
+                       "to 255"}));
+
+TEST_F(FieldControlsTest, ComboBoxShowsTheFieldsItemAndWritesTheChosenOne)
+{
+    FieldComboBox lineTamper(source("DataSource_ParVari"), QStringLiteral("_TipoTamperLinea"),
+                             LineTamperTypes());
+    EXPECT_EQ(lineTamper.currentText(), u"Normalmente chiuso");
+
+    QTest::keyClick(&lineTamper, Qt::Key_Down); // what a user picking the next item does
+    EXPECT_EQ(lineTamper.field().asString(), u"Bilanciato");
+    EXPECT_EQ(dm.CDSet_ParVari.state(), Table::State::Edit);
+    dm.CDSet_ParVari.post();
+
+    lineTamper.activated(1); // the same item again: nothing to edit
+    EXPECT_EQ(dm.CDSet_ParVari.state(), Table::State::Browse);
+
+    setByCode(lineTamper.field(), QStringLiteral("Doppio bilanciato"));
+    EXPECT_EQ(lineTamper.currentIndex(), -1);
+    setByCode(lineTamper.field(), QStringLiteral("Normalmente chiuso"));
+    EXPECT_EQ(lineTamper.currentIndex(), 0);
+}
+
+TEST_F(FieldControlsTest, SpinAndComboBoxesOfAnEmptyTableShowNothingAndEditNothing)
+{
+    FieldSpinBox pause(source("DataSource_ParVari"), QStringLiteral("_PausaSirena"), ByteRange);
+    FieldComboBox lineTamper(source("DataSource_ParVari"), QStringLiteral("_TipoTamperLinea"),
+                             LineTamperTypes());
+    deleteEveryInstallation();
+
+    EXPECT_EQ(pause.text(), u"");
+    EXPECT_TRUE(pause.isReadOnly());
+    EXPECT_EQ(lineTamper.currentIndex(), -1);
+    EXPECT_FALSE(lineTamper.isEnabled());
+    pause.stepUp();
+    EXPECT_TRUE(dm.CDSet_Kelvaro.isEmpty());
+
+    dm.AddDataSet(Gorm);
+    EXPECT_EQ(pause.text(), u"15");
+    EXPECT_FALSE(pause.isReadOnly());
+    EXPECT_EQ(lineTamper.currentText(), u"Normalmente chiuso");
+    EXPECT_TRUE(lineTamper.isEnabled());
 }
 
 TEST(DhcpChoiceTest, DhcpOnDisablesTheAddressEditsAndOffEnablesThem)

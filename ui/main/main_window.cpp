@@ -3,6 +3,7 @@
 #include "pages/association_commands.h"
 #include "pages/contact_id_page.h"
 #include "pages/inputs_page.h"
+#include "pages/network_page.h"
 #include "pages/outputs_page.h"
 
 #include "page_controls.h"
@@ -203,6 +204,9 @@ void TForm6::showPages(TDM& dm)
     new EventLogPage(*pageContext_, this);
     new GroupsPage(*pageContext_, this);
     new TimersPage(*pageContext_, this);
+    new NetworkPage(*pageContext_, this);
+    // The controls the pages put on their sheets.
+    components_.gather(*this);
 }
 
 QString TForm6::statusBarPanelText(int panel) const

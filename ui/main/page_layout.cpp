@@ -165,6 +165,8 @@ std::vector<SheetContent> sheetContents()
         // TELEFONI
         {"TabSheet3", placed("PageControl2")},
         {"TabSheet29", groupBox("GroupBox30", {grid("DBGrid3")})},
+        {"TabSheet30", stack({groupBox("GroupBox69"), groupBox("GroupBox107"),
+                              groupBox("GroupBox109"), groupBox("GroupBox108")})},
         // PARAMETRI VARI
         {"TabSheet6", stack({placed("GroupBox33"), groupBox("GroupBox94"), groupBox("GroupBox86"),
                              hidden(groupBox("GroupBox37")), groupBox("GroupBox106")})},
@@ -194,8 +196,12 @@ std::vector<SheetContent> sheetContents()
         {"TabSheet12",
          rows("Splitter21",
               {columns("Splitter20", {groupBox("GroupBox2", {grid("DBGrid30")}),
-                                      groupBox("GroupBox74", {stack({groupBox("GroupBox104"),
-                                                                     groupBox("GroupBox114")})})}),
+                                      groupBox("GroupBox74",
+                                               {stack({groupBox("GroupBox111"),
+                                                       groupBox("GroupBox110"),
+                                                       groupBox("GroupBox104"),
+                                                       groupBox("GroupBox113"),
+                                                       groupBox("GroupBox114")})})}),
                placed("PageControl_FPT")})},
         {"TabSheet24", grid("DBGrid31")},
         {"TabSheet25",
@@ -219,9 +225,16 @@ std::vector<SheetContent> sheetContents()
                                                                        grid("DBGrid38")})})})})})},
         // BLOCCO INSERIMENTO
         {"TabSheet14", stack({groupBox("GroupBox55")})},
-        // PSTN
+        // PSTN: the priorities, the pause and the numbers on the left, the line checks on the
+        // right.
         {"TabSheet22",
-         stack({groupBox("GroupBox45"), groupBox("GroupBox80"), groupBox("GroupBox105")})},
+         beside({stack({groupBox("GroupBox45"), groupBox("GroupBox46"), groupBox("GroupBox52"),
+                        groupBox("GroupBox80"), groupBox("GroupBox105")}),
+                 stack({groupBox("GroupBox36"), groupBox("GroupBox56"), groupBox("GroupBox47"),
+                        groupBox("GroupBox_PSTN_Notify")})})},
+        // NETWORK SETUP
+        {"TabSheet27", beside({stack({groupBox("GroupBox120"), groupBox("GroupBox122")}),
+                               stack({groupBox("GroupBox121"), groupBox("GroupBox115")})})},
         // EDITA VOCABOLI
         {"TabSheet28", grid("DBGrid43")},
     };

@@ -4,6 +4,8 @@
 
 #include "page_window_fixture.h"
 
+#include "support/link_rig.h"
+
 #include "fields/field_check_box.h"
 #include "fields/field_line_edit.h"
 
@@ -176,6 +178,112 @@ TEST_F(PstnNetworkPagesTest, TypedTextsReachTheInstallation)
         EXPECT_EQ(installation(c.field).asString(), QString::fromLatin1(c.stored));
     }
     EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// The main window on the catalogue of a link to a simulated panel: what a read brings shows in
+// the pages' controls, and what the user changes there goes out in the next write.
+class PagesOverTheLinkTest : public ::testing::Test
+{
+protected:
+    static constexpr int ReadDirection = 0;
+    static constexpr int WriteDirection = 1;
+
+    void SetUp() override
+    {
+        window.showPages(rig.dm);
+        window.resize(1200, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <typename T> T& component(QStringView name)
+    {
+        return window.components().get<T>(name);
+    }
+
+    void transfer(int section, int direction)
+    {
+        rig.dialogs.boxes.clear();
+        ASSERT_TRUE(rig.run(section, direction));
+        EXPECT_EQ(rig.dialogs.boxes,
+                  QStringList({QStringLiteral("message: Operazione conclusa con successo")}));
+    }
+
+    void type(FieldLineEdit& edit, const QString& text)
+    {
+        bringPagesToFront(edit);
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+        QTest::keyClick(&edit, Qt::Key_Return);
+    }
+
+    void click(QCheckBox& box)
+    {
+        bringPagesToFront(box);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    }
+
+    LinkRig rig{Gorm};
+    RecordingMainWindowDialogs dialogs;
+    TForm6 window{rig.state, {}, dialogs};
+};
+
+QByteArray textBlock(const char* text)
+{
+    QByteArray block(text);
+    block.resize(64, '\0');
+    return block;
+}
+
+TEST_F(PagesOverTheLinkTest, NetworkSettingsReadShowAndAnEditGoesOutInTheNextWrite)
+{
+    QByteArray addresses(64, '\0');
+    const unsigned char bytes[] = {10, 0, 0, 7, 255, 255, 0, 0, 10, 0, 0, 1, 9, 9, 9, 9,
+                                   1, 1, 1, 1, 0, 1, 0, 1};
+    for (int i = 0; i < int(std::size(bytes)); ++i)
+        addresses[i] = char(bytes[i]);
+    rig.panel.setPartImage(51, textBlock("segreto") + textBlock("tecnico") +
+                                   textBlock("cloud.example.net:443") + textBlock("ws/x") +
+                                   addresses);
+    transfer(16, ReadDirection);
+
+    const struct
+    {
+        const char* edit;
+        const char* shown;
+    } shown[] = {
+        {"DBEdit_Net_PSW", "segreto"},
+        {"DBEdit_Net_UserName", "tecnico"},
+        {"DBEdit_Net_CloudName", "cloud.example.net:443"},
+        {"DBEdit_Net_URL1", "ws/x"},
+        {"DBEdit_Net_LocalIPAddress", "10.0.0.7"},
+        {"DBEdit_Net_LocalSubAddress", "255.255.0.0"},
+        {"DBEdit_Net_LocalGwAddress", "10.0.0.1"},
+        {"DBEdit_Net_DNS1", "9.9.9.9"},
+        {"DBEdit_Net_DNS2", "1.1.1.1"},
+    };
+    for (const auto& c : shown) {
+        const auto& edit = component<FieldLineEdit>(QString::fromLatin1(c.edit));
+        EXPECT_EQ(edit.text().remove(u' '), QString::fromLatin1(c.shown)) << c.edit;
+        EXPECT_TRUE(edit.isEnabled()) << c.edit; // DHCP came off
+    }
+    EXPECT_FALSE(component<FieldCheckBox>(u"DBCheckBox13").isChecked());
+    EXPECT_TRUE(component<FieldCheckBox>(u"DBCheckBox15").isChecked());
+    EXPECT_FALSE(component<FieldCheckBox>(u"DBCheckBox14").isChecked());
+    EXPECT_TRUE(component<FieldCheckBox>(u"DBCheckBox18").isChecked());
+
+    type(component<FieldLineEdit>(u"DBEdit_Net_UserName"), QStringLiteral("manutentore"));
+    type(component<FieldLineEdit>(u"DBEdit_Net_DNS2"), QStringLiteral("008.008.004.004"));
+    click(component<FieldCheckBox>(u"DBCheckBox14"));
+    transfer(16, WriteDirection);
+    EXPECT_EQ(rig.panel.writtenBlock(51, 1), textBlock("manutentore"));
+    const QByteArray sent = rig.panel.writtenBlock(51, 4);
+    EXPECT_EQ(sent.mid(16, 4), QByteArray("\x08\x08\x04\x04"));
+    EXPECT_EQ(sent.mid(20, 4), QByteArray("\x00\x01\x01\x01", 4));
+    EXPECT_EQ(sent.left(4), QByteArray("\x0a\x00\x00\x07", 4));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -7,14 +7,23 @@
 #include "support/link_rig.h"
 
 #include "fields/field_check_box.h"
+#include "fields/field_combo_box.h"
 #include "fields/field_line_edit.h"
+#include "fields/field_memo.h"
+#include "fields/field_radio_group.h"
+#include "fields/field_spin_box.h"
+#include "registry/main_window_shaping.h"
 
 #include "dataset/field.h"
 #include "dataset/table.h"
-#include "texts/main_window_texts.h"
+#include "texts/ring_pause_texts.h"
+#include "texts/shared_texts.h"
 
 #include <QGroupBox>
 #include <QLabel>
+
+#include <span>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +37,14 @@ const Field* boundField(const QWidget& widget)
         return &box->field();
     if (const auto* edit = qobject_cast<const FieldLineEdit*>(&widget))
         return &edit->field();
+    if (const auto* list = qobject_cast<const FieldComboBox*>(&widget))
+        return &list->field();
+    if (const auto* number = qobject_cast<const FieldSpinBox*>(&widget))
+        return &number->field();
+    if (const auto* group = qobject_cast<const FieldRadioGroup*>(&widget))
+        return &group->field();
+    if (const auto* memo = qobject_cast<const FieldMemo*>(&widget))
+        return &memo->field();
     return nullptr;
 }
 
@@ -37,7 +54,37 @@ struct BoundCase
     const char* sheet;
     const char* groupBox;
     const char* label; // the label beside the control, if any
+    const char* control = nullptr; // the class the value asks for, when not a line edit or check box
 };
+
+const BoundCase PstnFields[] = {
+    {"_PSTN_VoicePriority", "TabSheet22", "GroupBox45", nullptr, "kvr::FieldComboBox"},
+    {"_PSTN_ContactIdPriority", "TabSheet22", "GroupBox46", nullptr, "kvr::FieldComboBox"},
+    {"_PSTN_PauseRingB", "TabSheet22", "GroupBox52", nullptr, "kvr::FieldComboBox"},
+    {"_PSTN_SkypSegretery", "TabSheet22", "GroupBox80", nullptr, "kvr::FieldSpinBox"},
+    {"_PSTN_AmpDTMF", "TabSheet22", "GroupBox105", nullptr, "kvr::FieldSpinBox"},
+    {"_PSTN_DialtoneControl", "TabSheet22", "GroupBox36", nullptr, "kvr::FieldCheckBox"},
+    {"_PSTN_LineControl", "TabSheet22", "GroupBox56", nullptr, "kvr::FieldCheckBox"},
+    {"_PSTN_CtrlRingB", "TabSheet22", "GroupBox47", nullptr, "kvr::FieldCheckBox"},
+    {"_PSTN_Notify", "TabSheet22", "GroupBox_PSTN_Notify", nullptr, "kvr::FieldCheckBox"},
+};
+
+const BoundCase CallParameterFields[] = {
+    {"_NumTentativiChiamate", "TabSheet30", "GroupBox69", nullptr, "kvr::FieldSpinBox"},
+    {"_TempoTentativiChiamate", "TabSheet30", "GroupBox107", nullptr, "kvr::FieldSpinBox"},
+    {"_RipetizioneMessaggio", "TabSheet30", "GroupBox109", nullptr, "kvr::FieldSpinBox"},
+    {"_AttesaRisposta", "TabSheet30", "GroupBox108", nullptr, "kvr::FieldSpinBox"},
+    {"_IDC_NumTentativi", "TabSheet12", "GroupBox111", nullptr, "kvr::FieldSpinBox"},
+    {"_IDC_Attesa_Risposta", "TabSheet12", "GroupBox110", nullptr, "kvr::FieldSpinBox"},
+    {"_IDC_AmpImpulso", "TabSheet12", "GroupBox104", nullptr, "kvr::FieldSpinBox"},
+    {"_IDC_RipristinoZone", "TabSheet12", "GroupBox113", nullptr, "kvr::FieldCheckBox"},
+    {"_IDC_RitardoRipristino", "TabSheet12", "GroupBox114", nullptr, "kvr::FieldCheckBox"},
+};
+
+// The switches captioned "ON" or "OFF" on these pages.
+const char* const OnOffBoxes[] = {"DBCheckBox_PSTN_DialtoneControl", "DBCheckBox_PSTN_LineControl",
+                                  "DBCheckBox_PSTN_CtrlRingB", "DBCheckBox_PSTN_Notify",
+                                  "DBCheckBox_IDC_RipristinoZone"};
 
 const BoundCase NetworkFields[] = {
     {"_Net_UserName", "TabSheet27", "GroupBox120", "USER ID"},
@@ -96,6 +143,9 @@ protected:
             controlsOf(table.fieldByName(QString::fromLatin1(expected.field)));
         ASSERT_EQ(controls.size(), 1);
         QWidget& control = *controls.first();
+        if (expected.control != nullptr) {
+            EXPECT_STREQ(control.metaObject()->className(), expected.control);
+        }
         EXPECT_TRUE(component<QWidget>(QString::fromLatin1(expected.sheet)).isAncestorOf(&control));
         EXPECT_EQ(control.parentWidget(),
                   &component<QGroupBox>(QString::fromLatin1(expected.groupBox)));
@@ -106,6 +156,14 @@ protected:
                     beside = each->text();
             EXPECT_EQ(beside, QString::fromLatin1(expected.label));
         }
+    }
+
+    // The tables of these pages with their controls' cases.
+    std::vector<std::pair<Table*, std::span<const BoundCase>>> everyControl()
+    {
+        return {{&dm.CDSet_Kelvaro, PstnFields},
+                {&dm.CDSet_Kelvaro, NetworkFields},
+                {&dm.CDSet_ParVari, CallParameterFields}};
     }
 
     QList<QWidget*> addressEdits()
@@ -180,6 +238,107 @@ TEST_F(PstnNetworkPagesTest, TypedTextsReachTheInstallation)
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+TEST_F(PstnNetworkPagesTest, EveryPstnSettingAndCallParameterHasOneControlOfItsKind)
+{
+    for (const BoundCase& expected : PstnFields)
+        expectBoundOnce(dm.CDSet_Kelvaro, expected);
+    for (const BoundCase& expected : CallParameterFields)
+        expectBoundOnce(dm.CDSet_ParVari, expected);
+    EXPECT_EQ(component<QGroupBox>(u"GroupBox_PSTN_Notify").title(),
+              QStringLiteral("Notifiche PSTN"));
+    EXPECT_EQ(component<QGroupBox>(u"GroupBox46").title(), QStringLiteral("Chiamate ADEMCO"));
+    EXPECT_EQ(component<QGroupBox>(u"GroupBox69").title(), QStringLiteral("TENTATIVI CHIAMATE"));
+    EXPECT_EQ(component<QGroupBox>(u"GroupBox113").title(), QStringLiteral("RIPRISTINO ZONA"));
+}
+
+TEST_F(PstnNetworkPagesTest, ListsOfferTheirItemsAndShowTheStoredOne)
+{
+    const struct
+    {
+        const char* list;
+        QStringList items;
+        const char* shown; // a new installation's
+    } cases[] = {
+        {"DBComboBox4", CommPriorityNames(), "Solo PSTN"},
+        {"DBComboBox8", CommPriorityNames(), "Solo PSTN"},
+        {"DBComboBox25", RingPauseTexts(), "4,5 Sec."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const auto& list = component<FieldComboBox>(QString::fromLatin1(c.list));
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i)
+            items << list.itemText(i);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(list.currentText(), QString::fromLatin1(c.shown));
+    }
+    setInstallation("_PSTN_PauseRingB", QStringLiteral("1,1 Sec."));
+    EXPECT_EQ(component<FieldComboBox>(u"DBComboBox25").currentIndex(), 11);
+}
+
+TEST_F(PstnNetworkPagesTest, SwitchesShowOnOrOffAndAClickInvertsTheirSetting)
+{
+    for (const char* name : OnOffBoxes) {
+        SCOPED_TRACE(name);
+        auto& box = component<FieldCheckBox>(QString::fromLatin1(name));
+        showWidget(box);
+        const bool before = box.field().asBoolean();
+        EXPECT_EQ(box.text(), before ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+        EXPECT_EQ(box.field().asBoolean(), !before);
+        EXPECT_EQ(box.text(), before ? QStringLiteral("OFF") : QStringLiteral("ON"));
+        EXPECT_EQ(box.font().bold(), !before);
+    }
+}
+
+TEST_F(PstnNetworkPagesTest, NumbersStayWithinAByteAndAnyOtherIsToldAndNotStored)
+{
+    const char* const boxes[] = {"DBSpinEdit_PSTN_SkypSegretery", "DBSpinEdit_NumTentativiChiamate",
+                                 "DBSpinEdit_IDC_AmpImpulso"};
+    for (const char* name : boxes) {
+        SCOPED_TRACE(name);
+        auto& box = component<FieldSpinBox>(QString::fromLatin1(name));
+        EXPECT_EQ(box.minimum(), 0);
+        EXPECT_EQ(box.maximum(), 255);
+        box.show(); // the amplitude on GSM waits hidden on the three models
+        bringPagesToFront(box);
+        const int before = box.field().asInteger();
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("300"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.field().asInteger(), before);
+
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("17"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.field().asInteger(), 17);
+    }
+    EXPECT_EQ(dialogs.errors.size(), 3) << dialogs.errors.join(u'\n').toStdString();
+}
+
+// Each model shows what it has of these pages and keeps the rest hidden: the DTMF amplitudes
+// on PSTN and on GSM are for none of the three.
+TEST_F(PstnNetworkPagesTest, EachModelShowsItsOwnShareOfThePages)
+{
+    const QStringList hiddenOnModels{"GroupBox105", "GroupBox104"};
+    setInstallation("_Net_DHCP", false); // the fixed addresses open
+    for (const int type : {10, 11, 12}) {
+        SCOPED_TRACE(type);
+        shapeMainWindow(window, type);
+        for (const auto& [table, cases] : everyControl()) {
+            for (const BoundCase& c : cases) {
+                SCOPED_TRACE(c.field);
+                QWidget* control = controlsOf(table->fieldByName(QString::fromLatin1(c.field))).value(0);
+                ASSERT_NE(control, nullptr);
+                showWidget(*control);
+                EXPECT_EQ(control->isVisible(), !hiddenOnModels.contains(QString::fromLatin1(c.groupBox)));
+                EXPECT_TRUE(control->isEnabled());
+            }
+        }
+    }
+}
+
 // The main window on the catalogue of a link to a simulated panel: what a read brings shows in
 // the pages' controls, and what the user changes there goes out in the next write.
 class PagesOverTheLinkTest : public ::testing::Test
@@ -209,6 +368,14 @@ protected:
                   QStringList({QStringLiteral("message: Operazione conclusa con successo")}));
     }
 
+    // The panel's image of the part with `bytes` put in at `at`.
+    void changePartImage(int part, int at, const QByteArray& bytes)
+    {
+        QByteArray image = rig.panel.partImage(part);
+        image.replace(at, bytes.size(), bytes);
+        rig.panel.setPartImage(part, image);
+    }
+
     void type(FieldLineEdit& edit, const QString& text)
     {
         bringPagesToFront(edit);
@@ -225,7 +392,9 @@ protected:
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
     }
 
-    LinkRig rig{Gorm};
+    // Short: the Contact ID page's parts go through three times; still ten times the simulated
+    // panel's polling.
+    LinkRig rig{Gorm, 100};
     RecordingMainWindowDialogs dialogs;
     TForm6 window{rig.state, {}, dialogs};
 };
@@ -283,6 +452,117 @@ TEST_F(PagesOverTheLinkTest, NetworkSettingsReadShowAndAnEditGoesOutInTheNextWri
     EXPECT_EQ(sent.mid(16, 4), QByteArray("\x08\x08\x04\x04"));
     EXPECT_EQ(sent.mid(20, 4), QByteArray("\x00\x01\x01\x01", 4));
     EXPECT_EQ(sent.left(4), QByteArray("\x0a\x00\x00\x07", 4));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+}
+
+QByteArray bytes(std::initializer_list<int> values, int size)
+{
+    QByteArray block(size, '\0');
+    int at = 0;
+    for (const int value : values)
+        block[at++] = char(value);
+    return block;
+}
+
+TEST_F(PagesOverTheLinkTest, PstnSettingsReadShowAndAnEditGoesOutInTheNextWrite)
+{
+    // Notify on, voice "GSM con PSTN in backup", Contact ID "Solo GSM", no dial tone check, ring
+    // back on, a pause of 1,2 s, no line check, 4 rings, amplitude 60.
+    rig.panel.setPartImage(48, bytes({1, 2, 3, 0, 1, 12, 0, 4, 60}, 64));
+    transfer(14, ReadDirection);
+
+    EXPECT_EQ(component<FieldComboBox>(u"DBComboBox4").currentText(), CommPriorityNames().at(2));
+    EXPECT_EQ(component<FieldComboBox>(u"DBComboBox8").currentText(), CommPriorityNames().at(3));
+    EXPECT_EQ(component<FieldComboBox>(u"DBComboBox25").currentText(), QStringLiteral("1,2 Sec."));
+    EXPECT_EQ(component<FieldSpinBox>(u"DBSpinEdit_PSTN_SkypSegretery").value(), 4);
+    EXPECT_EQ(component<FieldSpinBox>(u"DBSpinEdit_PSTN_AmpDTMF").value(), 60);
+    const struct
+    {
+        const char* box;
+        const char* caption;
+    } switches[] = {{"DBCheckBox_PSTN_Notify", "ON"},
+                    {"DBCheckBox_PSTN_DialtoneControl", "OFF"},
+                    {"DBCheckBox_PSTN_CtrlRingB", "ON"},
+                    {"DBCheckBox_PSTN_LineControl", "OFF"}};
+    for (const auto& c : switches)
+        EXPECT_EQ(component<FieldCheckBox>(QString::fromLatin1(c.box)).text(),
+                  QString::fromLatin1(c.caption))
+            << c.box;
+
+    auto& voice = component<FieldComboBox>(u"DBComboBox4");
+    bringPagesToFront(voice);
+    voice.setFocus();
+    QTest::keyClick(&voice, Qt::Key_Down); // "Solo GSM"
+    auto& pause = component<FieldComboBox>(u"DBComboBox25");
+    pause.setFocus();
+    QTest::keyClick(&pause, Qt::Key_Up); // "1,1 Sec."
+    auto& rings = component<FieldSpinBox>(u"DBSpinEdit_PSTN_SkypSegretery");
+    rings.setFocus();
+    rings.selectAll();
+    QTest::keyClicks(&rings, QStringLiteral("9"));
+    QTest::keyClick(&rings, Qt::Key_Return);
+    click(component<FieldCheckBox>(u"DBCheckBox_PSTN_LineControl"));
+    transfer(14, WriteDirection);
+    EXPECT_EQ(rig.panel.writtenBlock(48, 0), bytes({1, 3, 3, 0, 1, 11, 1, 9, 60}, 64));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+}
+
+// The panel first holds what the installation has, so that reading a page brings back only the
+// call parameters changed here.
+TEST_F(PagesOverTheLinkTest, VoiceCallParametersReadShowAndAnEditGoesOutInTheNextWrite)
+{
+    transfer(4, WriteDirection);
+    // The attempts, the time between them, the repetitions and the wait for the answer.
+    changePartImage(31, 8, bytes({5, 6, 7, 8}, 4));
+    transfer(4, ReadDirection);
+    const struct
+    {
+        const char* box;
+        int shown;
+    } shown[] = {{"DBSpinEdit_NumTentativiChiamate", 5},
+                 {"DBSpinEdit_TempoTentativiChiamate", 6},
+                 {"DBSpinEdit_RipetizioneMessaggio", 7},
+                 {"DBSpinEdit_AttesaRisposta", 8}};
+    for (const auto& c : shown)
+        EXPECT_EQ(component<FieldSpinBox>(QString::fromLatin1(c.box)).value(), c.shown) << c.box;
+
+    auto& attempts = component<FieldSpinBox>(u"DBSpinEdit_NumTentativiChiamate");
+    bringPagesToFront(attempts);
+    attempts.setFocus();
+    QTest::keyClick(&attempts, Qt::Key_Up);
+    transfer(4, WriteDirection);
+    EXPECT_EQ(rig.panel.writtenBlock(31, 0).mid(8, 4), bytes({6, 6, 7, 8}, 4));
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+}
+
+TEST_F(PagesOverTheLinkTest, ContactIdCallParametersReadShowAndAnEditGoesOutInTheNextWrite)
+{
+    transfer(10, WriteDirection);
+    // The attempts, the wait, the amplitude and the zone restore; the restore delay.
+    changePartImage(34, 40, bytes({4, 20, 50, 1}, 4));
+    changePartImage(49, 5 * 64 + 16, bytes({1}, 1));
+    transfer(10, ReadDirection);
+    const struct
+    {
+        const char* box;
+        int shown;
+    } shown[] = {{"DBSpinEdit_IDC_NumTentativi", 4},
+                 {"DBSpinEdit_IDC_Attesa_Risposta", 20},
+                 {"DBSpinEdit_IDC_AmpImpulso", 50}};
+    for (const auto& c : shown)
+        EXPECT_EQ(component<FieldSpinBox>(QString::fromLatin1(c.box)).value(), c.shown) << c.box;
+    EXPECT_EQ(component<FieldCheckBox>(u"DBCheckBox_IDC_RipristinoZone").text(), "ON");
+    EXPECT_EQ(component<FieldCheckBox>(u"DBCheckBox9").text(), "ON");
+
+    auto& wait = component<FieldSpinBox>(u"DBSpinEdit_IDC_Attesa_Risposta");
+    bringPagesToFront(wait);
+    wait.setFocus();
+    wait.selectAll();
+    QTest::keyClicks(&wait, QStringLiteral("30"));
+    QTest::keyClick(&wait, Qt::Key_Return);
+    click(component<FieldCheckBox>(u"DBCheckBox_IDC_RipristinoZone"));
+    transfer(10, WriteDirection);
+    EXPECT_EQ(rig.panel.writtenBlock(34, 0).mid(40, 4), bytes({4, 30, 50, 0}, 4));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
 }
 

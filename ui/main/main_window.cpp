@@ -3,7 +3,9 @@
 #include "pages/association_commands.h"
 #include "pages/contact_id_page.h"
 #include "pages/inputs_page.h"
+#include "pages/call_parameters.h"
 #include "pages/network_page.h"
+#include "pages/pstn_page.h"
 #include "pages/outputs_page.h"
 
 #include "page_controls.h"
@@ -205,6 +207,8 @@ void TForm6::showPages(TDM& dm)
     new GroupsPage(*pageContext_, this);
     new TimersPage(*pageContext_, this);
     new NetworkPage(*pageContext_, this);
+    new PstnLinePage(*pageContext_, this);
+    new CallParameters(*pageContext_, this);
     // The controls the pages put on their sheets.
     components_.gather(*this);
 }

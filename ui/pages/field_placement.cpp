@@ -1,6 +1,7 @@
 #include "field_placement.h"
 
 #include "fields/field_check_box.h"
+#include "fields/field_spin_box.h"
 
 #include "texts/main_window_texts.h"
 
@@ -26,15 +27,24 @@ QWidget& FieldPlacement::add(QStringView groupBox, QStringView name, QWidget& co
     QGroupBox& box = this->groupBox(groupBox);
     control.setParent(&box);
     control.setObjectName(name.toString());
+    // A control keeps its own width: a box as wide as the page would hide what it is for.
     box.layout()->addWidget(&control);
+    box.layout()->setAlignment(&control, Qt::AlignLeft);
     return control;
 }
 
-FieldCheckBox& FieldPlacement::onOffBox(QStringView groupBox, QStringView name, const QString& field)
+FieldCheckBox& FieldPlacement::onOffBox(const PlacedField& def)
 {
-    auto& box = place(groupBox, name, new FieldCheckBox(source_, field));
+    auto& box = place(QString::fromLatin1(def.groupBox), QString::fromLatin1(def.name),
+                      new FieldCheckBox(source_, QString::fromLatin1(def.field)));
     box.setOnOffLook(true);
     return box;
+}
+
+FieldSpinBox& FieldPlacement::byteBox(const PlacedField& def)
+{
+    return place(QString::fromLatin1(def.groupBox), QString::fromLatin1(def.name),
+                 new FieldSpinBox(source_, QString::fromLatin1(def.field), PanelByte));
 }
 
 // The form sits below whatever the group box holds already; one form per group box.

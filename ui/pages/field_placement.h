@@ -2,6 +2,8 @@
 
 #include "page_context.h"
 
+#include "dataset/table_def.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +18,18 @@ QString windowCaption(QStringView name);
 
 class DataSource;
 class FieldCheckBox;
+class FieldSpinBox;
+
+// The panel holds these numbers in one byte: a larger one would arrive cut to its low 8 bits.
+constexpr IntegerRange PanelByte{0, 255};
+
+// A control of a page: the group box it stands in, its name and the field it shows.
+struct PlacedField
+{
+    const char* groupBox;
+    const char* name;
+    const char* field;
+};
 
 // Where the pages put the controls bound to the installation's settings: into the group box
 // that the page's layout made for them, each control named, and every value a field refuses
@@ -35,7 +49,9 @@ public:
     }
 
     // A box captioned "ON" or "OFF" after the flag it shows.
-    FieldCheckBox& onOffBox(QStringView groupBox, QStringView name, const QString& field);
+    FieldCheckBox& onOffBox(const PlacedField& def);
+    // A number the panel holds in one byte, unless the field has a range of its own.
+    FieldSpinBox& byteBox(const PlacedField& def);
 
     // A row of the group box's form: the label of that name, with the window's text for it
     // unless `text` is given, and the control beside it.

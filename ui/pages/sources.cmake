@@ -23,4 +23,6 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/wireless_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/field_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/network_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pstn_page.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/call_parameters.cpp
 )

@@ -84,6 +84,10 @@ const Shot Shots[] = {
     {"events", 15, nullptr, 0},
     {"groups", 7, nullptr, 0},
     {"timers", 11, nullptr, 0},
+    {"call-parameters", 4, "PageControl2", 1},
+    {"ademco-call-parameters", 10, "PageControl_FPT", 0},
+    {"pstn", 14, nullptr, 0},
+    {"network", 16, nullptr, 0},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the

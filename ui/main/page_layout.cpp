@@ -165,8 +165,8 @@ std::vector<SheetContent> sheetContents()
         // TELEFONI
         {"TabSheet3", placed("PageControl2")},
         {"TabSheet29", groupBox("GroupBox30", {grid("DBGrid3")})},
-        {"TabSheet30", stack({groupBox("GroupBox69"), groupBox("GroupBox107"),
-                              groupBox("GroupBox109"), groupBox("GroupBox108")})},
+        {"TabSheet30", beside({stack({groupBox("GroupBox69"), groupBox("GroupBox107")}),
+                               stack({groupBox("GroupBox109"), groupBox("GroupBox108")})})},
         // PARAMETRI VARI
         {"TabSheet6", stack({placed("GroupBox33"), groupBox("GroupBox94"), groupBox("GroupBox86"),
                              hidden(groupBox("GroupBox37")), groupBox("GroupBox106")})},

@@ -392,9 +392,7 @@ protected:
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
     }
 
-    // Short: the Contact ID page's parts go through three times; still ten times the simulated
-    // panel's polling.
-    LinkRig rig{Gorm, 100};
+    LinkRig rig{Gorm};
     RecordingMainWindowDialogs dialogs;
     TForm6 window{rig.state, {}, dialogs};
 };

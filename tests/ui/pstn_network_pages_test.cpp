@@ -6,6 +6,8 @@
 
 #include "support/link_rig.h"
 
+#include "engine/main_window_names.h"
+
 #include "fields/field_check_box.h"
 #include "fields/field_combo_box.h"
 #include "fields/field_line_edit.h"
@@ -394,7 +396,22 @@ protected:
 
     LinkRig rig{Gorm};
     RecordingMainWindowDialogs dialogs;
-    TForm6 window{rig.state, {}, dialogs};
+    TForm6 window{rig.state, linkCommands(), dialogs};
+    QString savedUserName; // the user name as the Save command found it
+
+private:
+    // The window's transfer commands start the rig's transfers.
+    MainWindowCommands linkCommands()
+    {
+        MainWindowCommands commands;
+        commands.startTransfer = [this](int section, int direction) {
+            rig.engine.StartTransfer(section, direction);
+        };
+        commands.saveCatalogue = [this] {
+            savedUserName = rig.dm.CDSet_Kelvaro.fieldByName(u"_Net_UserName").asString();
+        };
+        return commands;
+    }
 };
 
 QByteArray textBlock(const char* text)
@@ -562,6 +579,38 @@ TEST_F(PagesOverTheLinkTest, ContactIdCallParametersReadShowAndAnEditGoesOutInTh
     transfer(10, WriteDirection);
     EXPECT_EQ(rig.panel.writtenBlock(34, 0).mid(40, 4), bytes({4, 30, 50, 0}, 4));
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(u'\n').toStdString();
+}
+
+// The installer types and sends the page, or saves, at once, without Enter and without leaving
+// the edit: what the edit shows is what the panel gets and the catalogue keeps.
+TEST_F(PagesOverTheLinkTest, SendingOrSavingTakesWhatIsBeingTypedWithIt)
+{
+    auto& user = component<FieldLineEdit>(u"DBEdit_Net_UserName");
+    bringPagesToFront(user);
+    user.setFocus();
+    user.selectAll();
+    QTest::keyClicks(&user, QStringLiteral("manutentore"));
+    auto& rings = component<FieldSpinBox>(u"DBSpinEdit_PSTN_SkypSegretery");
+
+    window.action(MainAction::SendTables)->trigger();
+    rig.tick(5000);
+    EXPECT_EQ(rig.panel.writtenBlock(51, 1), textBlock("manutentore"));
+    EXPECT_EQ(rig.dm.CDSet_Kelvaro.fieldByName(u"_Net_UserName").asString(), "manutentore");
+
+    bringPagesToFront(rings);
+    rings.setFocus();
+    rings.selectAll();
+    QTest::keyClicks(&rings, QStringLiteral("6"));
+    window.action(MainAction::SendTables)->trigger();
+    rig.tick(5000);
+    EXPECT_EQ(rig.panel.writtenBlock(48, 0).at(7), 6);
+
+    bringPagesToFront(user);
+    user.setFocus();
+    user.selectAll();
+    QTest::keyClicks(&user, QStringLiteral("tecnico"));
+    window.action(MainAction::Save)->trigger();
+    EXPECT_EQ(savedUserName, QStringLiteral("tecnico"));
 }
 
 } // namespace

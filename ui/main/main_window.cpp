@@ -42,6 +42,7 @@
 #include "window_texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -142,7 +143,10 @@ void TForm6::connectActions()
     on(MainAction::ReceiveTables, [this] { startPageTransfer(ReadDirection); });
     // Qt has already inverted the check state: the grid takes the state from before.
     on(MainAction::ShowEvents, [this](bool checked) { setShowLogs(!checked); });
-    on(MainAction::Save, [this] { call(commands_.saveCatalogue); });
+    on(MainAction::Save, [this] {
+        finishEditing();
+        call(commands_.saveCatalogue);
+    });
     on(MainAction::Web, [] { QDesktopServices::openUrl(MakerSite); });
     on(MainAction::ExportEvents, [this] {
         if (eventLog_)
@@ -229,8 +233,17 @@ void TForm6::call(const std::function<void()>& command) const
         command();
 }
 
+// Leaving a control is what ends its editing: what is being typed goes to its field before the
+// catalogue's values are sent or saved.
+void TForm6::finishEditing() const
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 void TForm6::startTransfer(int section, int direction) const
 {
+    finishEditing();
     if (commands_.startTransfer)
         commands_.startTransfer(section, direction);
 }
@@ -398,6 +411,7 @@ void TForm6::closeEvent(QCloseEvent* event)
         QSettings settings;
         saveWindowBounds(*this, settings);
     }
+    finishEditing();
     // Unsaved edits are only given up when the user says so.
     while (commands_.closeCatalogue && !commands_.closeCatalogue()) {
         const UnsavedCatalogueChoice choice = dialogs_.askUnsavedCatalogue();

@@ -121,6 +121,7 @@ private:
     void connectActions();
     // Behaviour.
     void call(const std::function<void()>& command) const;
+    void finishEditing() const;
     void startTransfer(int section, int direction) const;
     int activePage() const;
     void Action4Execute();

@@ -156,5 +156,21 @@ TEST_F(GroupsPageTest, PickedPartialsJoinAndLeaveTheCurrentGroup)
     EXPECT_NE(idsOf(partials), QList<int>{4}) << "the other groups keep their partials";
 }
 
+// A group the user begins in place of one deleted is numbered by its place.
+TEST_F(GroupsPageTest, AGroupTheUserBeginsIsNumberedByItsPlace)
+{
+    Table& groups = dm.CDSet_Group;
+    const int rows = groups.recordCount();
+    groups.last();
+    groups.deleteRecord();
+    groups.last();
+    QTest::keyClick(&DBGrid25(), Qt::Key_Down);
+    ASSERT_EQ(groups.state(), Table::State::Insert);
+    groups.fieldByName(u"_Nome").setAsString(QStringLiteral("GARAGE"));
+    QTest::keyClick(&DBGrid25(), Qt::Key_Up);
+    ASSERT_EQ(groups.recordCount(), rows);
+    EXPECT_EQ(valueAt(groups, rows, "_ID").toInt(), rows);
+}
+
 } // namespace
 } // namespace kvr

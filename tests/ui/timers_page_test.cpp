@@ -252,5 +252,36 @@ TEST_F(TimersPageTest, OnlyTheTimeThePeriodsAndTheActionsTakeAnEditor)
     }
 }
 
+// A row the user begins in place of one deleted is numbered by its place, in the days, the
+// timers, the periods and the actions alike.
+TEST_F(TimersPageTest, ARowTheUserBeginsIsNumberedByItsPlace)
+{
+    const struct
+    {
+        const char16_t* grid;
+        Table* table;
+    } cases[] = {{u"DBGrid33", &dm.CDSet_Time_Day},
+                 {u"DBGrid34", &dm.CDSet_Time_Timers},
+                 {u"DBGrid35", &dm.CDSet_Time_Esclusione_Data},
+                 {u"DBGrid37", &dm.CDSet_Time_Parziali}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.grid).toStdString());
+        QTableView& view = grid(c.grid);
+        showWidget(view);
+        Table& table = *c.table;
+        const int rows = table.recordCount();
+        table.last();
+        table.deleteRecord();
+        table.last();
+        QTest::keyClick(&view, Qt::Key_Down);
+        ASSERT_EQ(table.state(), Table::State::Insert);
+        table.fieldByName(u"_Nome").setAsString(QStringLiteral("NUOVO"));
+        QTest::keyClick(&view, Qt::Key_Up);
+        ASSERT_EQ(table.recordCount(), rows);
+        EXPECT_EQ(valueAt(table, rows, "_Nome").toString(), "NUOVO");
+        EXPECT_EQ(valueAt(table, rows, "_ID").toInt(), rows);
+    }
+}
+
 } // namespace
 } // namespace kvr

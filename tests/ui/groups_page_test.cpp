@@ -127,6 +127,12 @@ TEST_F(GroupsPageTest, ClicksPickPartialsForTheGroupTheyWerePickedIn)
     EXPECT_TRUE(Action3().isEnabled());
     click(DBGrid21(), 3, u"_Nome");
     EXPECT_FALSE(Action3().isEnabled()) << "nothing left to remove";
+
+    for (QTableView* list : {&DBGrid21(), &DBGrid22()}) {
+        const QModelIndex name = cellOf(*list, 2, u"_Nome");
+        list->edit(name);
+        EXPECT_EQ(list->indexWidget(name), nullptr) << "a list to pick from, not to type into";
+    }
 }
 
 // The road of a user: partials picked in the partials list join the current group, partials

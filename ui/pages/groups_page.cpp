@@ -49,8 +49,11 @@ GroupsPage::GroupsPage(const PageContext& page, QObject* parent)
     cells.setDrawHandler([this](DrawnCell& cell) { DBGrid25DrawColumnCell(cell); });
     connect(&DBGrid25_, &QAbstractItemView::clicked, this, &GroupsPage::DBGrid25CellClick);
 
-    selectByClicksOnly(DBGrid21_);
-    selectByClicksOnly(DBGrid22_);
+    // The partial lists are picked from, never typed into.
+    for (QTableView* list : {&DBGrid21_, &DBGrid22_}) {
+        selectByClicksOnly(*list);
+        cellsOf(*list).setEditableWhen([](const QModelIndex&) { return false; });
+    }
     connect(&DBGrid21_, &QAbstractItemView::clicked, this, &GroupsPage::DBGrid21CellClick);
     connect(&DBGrid22_, &QAbstractItemView::clicked, this, &GroupsPage::DBGrid22CellClick);
 

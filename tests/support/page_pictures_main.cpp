@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <utility>
 
 using namespace kvr;
 
@@ -151,6 +152,8 @@ public:
                 linkInputsToTheFirstOutput();
             if (qstrcmp(shot.name, "events") == 0)
                 readEventLog();
+            if (qstrcmp(shot.name, "timers") == 0)
+                excludeSomeTimers();
             window_.pageControl()->setCurrentIndex(shot.page);
             if (shot.subPages != nullptr)
                 window_.components().get<QTabWidget>(QString::fromLatin1(shot.subPages))
@@ -216,6 +219,19 @@ private:
         for (const int row : {1, 3})
             picked.selectionModel()->select(picked.model()->index(row - 1, 0),
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    // The first day's timers 1 and 3 held back by the first periods.
+    void excludeSomeTimers()
+    {
+        Table& timers = dm_.CDSet_Time_Timers;
+        for (const auto& [timer, period] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{3, 2}}) {
+            timers.setRecNo(timer);
+            timers.edit();
+            timers.fieldByName(QStringLiteral("_DataEscusione%1").arg(period)).setAsBoolean(true);
+            timers.post();
+        }
+        timers.first();
     }
 
     static void settle(int ms)

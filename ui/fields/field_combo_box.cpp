@@ -6,8 +6,8 @@
 
 namespace kvr {
 
-FieldComboBox::FieldComboBox(DataSource& source, const QString& fieldName,
-                             const QStringList& items, QWidget* parent)
+FieldComboBox::FieldComboBox(DataSource& source, const QString& fieldName, const QStringList& items,
+                             QWidget* parent)
     : QComboBox(parent), binding_(new FieldBinding(source, fieldName, this))
 {
     addItems(items);

@@ -7,6 +7,7 @@
 #include "pages/network_page.h"
 #include "pages/pstn_page.h"
 #include "pages/outputs_page.h"
+#include "pages/parameters_page.h"
 
 #include "page_controls.h"
 #include "page_grids.h"
@@ -213,6 +214,7 @@ void TForm6::showPages(TDM& dm)
     new NetworkPage(*pageContext_, this);
     new PstnLinePage(*pageContext_, this);
     new CallParameters(*pageContext_, this);
+    placeParameterControls(*pageContext_);
     // The controls the pages put on their sheets.
     components_.gather(*this);
 }

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -176,10 +177,12 @@ void TForm6::buildClockControls()
     CheckBox1_->setChecked(true);
     Label2_ = new QLabel(GroupBox33);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    auto* layout = new QHBoxLayout(GroupBox33);
-    for (QWidget* control : {static_cast<QWidget*>(Data_), static_cast<QWidget*>(ora_),
-                             static_cast<QWidget*>(CheckBox1_), static_cast<QWidget*>(Label2_)})
-        layout->addWidget(control);
+    // The pickers above, the choice of the computer's clock and the clock itself below them.
+    auto* layout = new QGridLayout(GroupBox33);
+    layout->addWidget(Data_, 0, 0);
+    layout->addWidget(ora_, 0, 1);
+    layout->addWidget(CheckBox1_, 1, 0);
+    layout->addWidget(Label2_, 1, 1);
 }
 
 void TForm6::buildTestPage()

@@ -28,6 +28,7 @@ struct Pane
         GroupBox, // a named frame with its panes one above the other
         Stack,    // panes one above the other at their own heights, the rest of the space empty
         Beside,   // panes side by side, sharing the width
+        Line,     // panes side by side at their own widths, the rest of the space empty
         Rows,     // a splitter with its panes one above the other
         Columns,  // a splitter with its panes side by side
         Grid,
@@ -61,6 +62,11 @@ Pane stack(std::vector<Pane> panes)
 Pane beside(std::vector<Pane> panes)
 {
     return {Pane::Kind::Beside, nullptr, std::move(panes)};
+}
+
+Pane line(std::vector<Pane> panes)
+{
+    return {Pane::Kind::Line, nullptr, std::move(panes)};
 }
 
 Pane rows(const char* splitter, std::vector<Pane> panes)
@@ -117,7 +123,11 @@ std::vector<SheetContent> sheetContents()
 {
     return {
         // UTENTI
-        {"TabSheet4", rows("Splitter4", {groupBox("GroupBox14", {grid("DBGrid6")})})},
+        // UTENTI: the installer's and the reset codes below the users.
+        {"TabSheet4",
+         rows("Splitter4",
+              {groupBox("GroupBox14",
+                        {grid("DBGrid6"), line({groupBox("GroupBox66"), groupBox("GroupBox67")})})})},
         // INGRESSI
         {"TabSheet1", groupBox("GroupBox5", {placed("PageControl_Ingressi")})},
         {"TabSheet15", grid("DBGrid10")},
@@ -167,9 +177,23 @@ std::vector<SheetContent> sheetContents()
         {"TabSheet29", groupBox("GroupBox30", {grid("DBGrid3")})},
         {"TabSheet30", beside({stack({groupBox("GroupBox69"), groupBox("GroupBox107")}),
                                stack({groupBox("GroupBox109"), groupBox("GroupBox108")})})},
-        // PARAMETRI VARI
-        {"TabSheet6", stack({placed("GroupBox33"), groupBox("GroupBox94"), groupBox("GroupBox86"),
-                             hidden(groupBox("GroupBox37")), groupBox("GroupBox106")})},
+        // PARAMETRI VARI: tampers and siren; the communicator; the arming and display options;
+        // the radio and the clock.
+        {"TabSheet6",
+         groupBox("GroupBox13",
+                  {beside({stack({groupBox("GroupBox32"), groupBox("GroupBox76"),
+                                  groupBox("GroupBox31"), groupBox("GroupBox126")}),
+                           stack({groupBox("GroupBox34",
+                                           {groupBox("GroupBox100"), groupBox("GroupBox99"),
+                                            groupBox("GroupBox98"), groupBox("GroupBox94"),
+                                            groupBox("GroupBox86"), hidden(groupBox("GroupBox37"))})}),
+                           stack({groupBox("GroupBox50"), groupBox("GroupBox101"),
+                                  groupBox("GroupBox68"), groupBox("GroupBox51"),
+                                  groupBox("GroupBox9"), groupBox("GroupBox106"),
+                                  groupBox("GroupBox53")}),
+                           stack({groupBox("GroupBox78",
+                                           {groupBox("GroupBox77"), groupBox("GroupBox11")}),
+                                  placed("GroupBox33")})})})},
         // PROGRAMMI: DBGrid8 shares the clicks of the inputs list without taking any room.
         {"TabSheet7",
          groupBox("GroupBox39",
@@ -224,7 +248,11 @@ std::vector<SheetContent> sheetContents()
                                                 columns("Splitter23", {grid("DBGrid37"),
                                                                        grid("DBGrid38")})})})})})},
         // BLOCCO INSERIMENTO
-        {"TabSheet14", stack({groupBox("GroupBox55")})},
+        {"TabSheet14",
+         beside({stack({groupBox("GroupBox91"), groupBox("GroupBox92"), groupBox("GroupBox93"),
+                        groupBox("GroupBox95")}),
+                 stack({groupBox("GroupBox96"), groupBox("GroupBox97"), groupBox("GroupBox55"),
+                        groupBox("GroupBox119")})})},
         // PSTN: the priorities, the pause and the numbers on the left, the line checks on the
         // right.
         {"TabSheet22",
@@ -294,14 +322,15 @@ QWidget* make(const Pane& pane, const WindowComponents& window, QWidget& parent)
         return box;
     }
     case Pane::Kind::Stack:
-    case Pane::Kind::Beside: {
+    case Pane::Kind::Beside:
+    case Pane::Kind::Line: {
         auto* panel = new QWidget(&parent);
         auto* layout = pane.kind == Pane::Kind::Stack
                            ? static_cast<QBoxLayout*>(new QVBoxLayout(panel))
                            : new QHBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
         addPanes(*layout, pane, window, *panel);
-        if (pane.kind == Pane::Kind::Stack)
+        if (pane.kind != Pane::Kind::Beside)
             layout->addStretch();
         return panel;
     }

@@ -25,4 +25,5 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/network_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pstn_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/call_parameters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/parameters_page.cpp
 )

@@ -89,6 +89,8 @@ const Shot Shots[] = {
     {"ademco-call-parameters", 10, "PageControl_FPT", 0},
     {"pstn", 14, nullptr, 0},
     {"network", 16, nullptr, 0},
+    {"parameters", 5, nullptr, 0},
+    {"arming-block", 12, nullptr, 0},
 };
 
 // A panel with something to show: some inputs and outputs on, the GSM operator and credit, the

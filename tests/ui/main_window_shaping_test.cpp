@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -218,12 +219,83 @@ TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
     }
 }
 
+// The tabs a page control shows, with where they stand.
+QList<QRect> shownTabAreas(const PageTabWidget& pages)
+{
+    QList<QRect> areas;
+    for (int index = 0; index < pages.count(); ++index)
+        if (pages.isTabVisible(index))
+            areas << pages.tabArea(index);
+    return areas;
+}
+
+// At the size of a first start, every tab each model shows is in sight and whole: the tabs take
+// as many rows as they need, none behind scroll arrows.
+TEST_F(MainWindowShapingTest, EveryTabIsInSightAtTheFirstSize)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    PageTabWidget& pages = *window->pageControl();
+    QTabBar& bar = *pages.tabBar();
+    for (const int type : {10, 11, 12}) {
+        SCOPED_TRACE(type);
+        shapeMainWindow(*window, type);
+        QApplication::processEvents();
+        QList<QRect> seen;
+        for (int index = 0; index < pages.count(); ++index) {
+            if (!pages.isTabVisible(index))
+                continue;
+            const QRect area = pages.tabArea(index);
+            EXPECT_TRUE(bar.rect().contains(area)) << pages.tabText(index).toStdString();
+            EXPECT_GE(area.width(), bar.fontMetrics().horizontalAdvance(pages.tabText(index)));
+            for (const QRect& other : seen)
+                EXPECT_FALSE(other.intersects(area)) << pages.tabText(index).toStdString();
+            seen << area;
+        }
+        EXPECT_GT(bar.height(), seen.front().height()) << "more than one row at this size";
+        for (const QWidget* arrow : bar.findChildren<QWidget*>())
+            EXPECT_FALSE(arrow->isVisible());
+    }
+}
+
+TEST_F(MainWindowShapingTest, ATabPickedOnAnUpperRowComesDownToItsPage)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    PageTabWidget& pages = *window->pageControl();
+    int upper = 0;
+    while (pages.tabArea(upper).top() != 0)
+        ++upper;
+    ASSERT_NE(upper, pages.currentIndex());
+    QSignalSpy picked(&pages, &PageTabWidget::pagePicked);
+
+    QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabArea(upper).center());
+
+    EXPECT_EQ(pages.currentIndex(), upper);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.at(0).at(0).toInt(), upper);
+    EXPECT_EQ(pages.tabArea(upper).bottom(), pages.tabBar()->rect().bottom());
+}
+
+TEST_F(MainWindowShapingTest, AWideWindowKeepsTheTabsOnOneRowAtTheirOwnWidths)
+{
+    window->resize(3000, 732);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    PageTabWidget& pages = *window->pageControl();
+    const QList<QRect> areas = shownTabAreas(pages);
+    for (const QRect& area : areas)
+        EXPECT_EQ(area.top(), 0);
+    EXPECT_EQ(pages.tabBar()->height(), areas.front().height());
+    EXPECT_LT(areas.back().right() + 1, pages.tabBar()->width()) << "not stretched";
+}
+
 TEST_F(MainWindowShapingTest, FirstPagesComeToTheFrontWithoutThePageChangeRule)
 {
     window->show();
     PageTabWidget& pages = *window->pageControl();
     QTabBar& tabs = *pages.tabBar();
-    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(TForm6::TestPage).center());
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, pages.tabArea(TForm6::TestPage).center());
     ASSERT_EQ(pages.currentIndex(), TForm6::TestPage);
     ASSERT_TRUE(window->action(4)->isEnabled());
     QTabWidget& contactId = element<QTabWidget>("PageControl_FPT");

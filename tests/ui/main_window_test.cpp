@@ -99,8 +99,8 @@ protected:
     void pickPage(int index)
     {
         window().show();
-        QTabBar* tabs = window().pageControl()->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        PageTabWidget& pages = *window().pageControl();
+        QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabArea(index).center());
         ASSERT_EQ(window().pageControl()->currentIndex(), index);
     }
 

@@ -33,6 +33,7 @@ struct Pane
         Columns,  // a splitter with its panes side by side
         Grid,
         ToolBar,
+        Scrolled,    // its one pane at its own size when there is room, scrolled when there is not
         Placed,      // a control the window made before its pages were arranged
         InputPicture // the connection picture of an input type with its zone labels
     };
@@ -77,6 +78,11 @@ Pane rows(const char* splitter, std::vector<Pane> panes)
 Pane columns(const char* splitter, std::vector<Pane> panes)
 {
     return {Pane::Kind::Columns, splitter, std::move(panes)};
+}
+
+Pane scrolled(Pane pane)
+{
+    return {Pane::Kind::Scrolled, nullptr, {std::move(pane)}};
 }
 
 Pane grid(const char* name)
@@ -180,7 +186,7 @@ std::vector<SheetContent> sheetContents()
         // PARAMETRI VARI: tampers and siren; the communicator; the arming and display options;
         // the radio and the clock.
         {"TabSheet6",
-         groupBox("GroupBox13",
+         scrolled(groupBox("GroupBox13",
                   {beside({stack({groupBox("GroupBox32"), groupBox("GroupBox76"),
                                   groupBox("GroupBox31"), groupBox("GroupBox126")}),
                            stack({groupBox("GroupBox34",
@@ -193,7 +199,7 @@ std::vector<SheetContent> sheetContents()
                                   groupBox("GroupBox53")}),
                            stack({groupBox("GroupBox78",
                                            {groupBox("GroupBox77"), groupBox("GroupBox11")}),
-                                  placed("GroupBox33")})})})},
+                                  placed("GroupBox33")})})}))},
         // PROGRAMMI: DBGrid8 shares the clicks of the inputs list without taking any room.
         {"TabSheet7",
          groupBox("GroupBox39",
@@ -350,6 +356,13 @@ QWidget* make(const Pane& pane, const WindowComponents& window, QWidget& parent)
     }
     case Pane::Kind::ToolBar:
         return new QToolBar(&parent);
+    case Pane::Kind::Scrolled: {
+        auto* box = new QScrollArea(&parent);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setWidgetResizable(true);
+        box->setWidget(build(pane.panes.front(), window, *box));
+        return box;
+    }
     case Pane::Kind::Placed: {
         return &window.get<QWidget>(QString::fromLatin1(pane.name));
     }

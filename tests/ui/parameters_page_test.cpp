@@ -150,6 +150,20 @@ TEST_F(ParametersPageTest, EverySettingHasOneControlUnderItsCaption)
     }
 }
 
+// Every setting a transfer carries can be seen and changed: all the parameters but the row
+// number, the entry time and the stored date and time, which no part carries (the panel's clock
+// comes from the DATA/ORA pickers).
+TEST_F(ParametersPageTest, EveryParameterTheLinkCarriesHasExactlyOneControl)
+{
+    const QStringList uncarried{"_ID", "_TempoIngresso", "_Data", "_Ora"};
+    for (const FieldDef& def : dm.CDSet_ParVari.def().fields) {
+        if (uncarried.contains(def.name))
+            continue;
+        EXPECT_EQ(controlsOf(window, dm.CDSet_ParVari, def.name).size(), 1)
+            << def.name.toStdString();
+    }
+}
+
 TEST_F(ParametersPageTest, LabelledControlsStandBesideTheWindowsTexts)
 {
     for (const char* label : {"Label3", "Label4", "Label7", "Label8", "Label15", "Label20"}) {

@@ -19,6 +19,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,17 @@ TEST_F(ParametersPageTest, EveryParameterTheLinkCarriesHasExactlyOneControl)
         EXPECT_EQ(controlsOf(window, dm.CDSet_ParVari, def.name).size(), 1)
             << def.name.toStdString();
     }
+}
+
+TEST_F(ParametersPageTest, TheSettingsFitTheWindowOfAFirstStartWithoutScrolling)
+{
+    window.resize(944, 732); // the size a first start gives the window
+    auto& settings = component<QWidget>(u"GroupBox13");
+    showWidget(settings);
+    auto* scroller = qobject_cast<QScrollArea*>(settings.parentWidget()->parentWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ParametersPageTest, LabelledControlsStandBesideTheWindowsTexts)

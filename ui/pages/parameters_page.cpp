@@ -12,6 +12,9 @@
 #include "datamodule/data_module.h"
 #include "texts/main_window_texts.h"
 
+#include <QGroupBox>
+#include <QLayout>
+
 namespace kvr {
 
 namespace {
@@ -125,6 +128,11 @@ void placeCodes(const PageContext& page)
 void placeParameterControls(const PageContext& page)
 {
     FieldPlacement fields(page, page.dm.dataSource(u"DataSource_ParVari"));
+    // The four columns of settings fit the window's first width only when the frame around them
+    // keeps no side margins of its own.
+    QLayout& columns = *fields.groupBox(u"GroupBox13").layout();
+    const QMargins margins = columns.contentsMargins();
+    columns.setContentsMargins(0, margins.top(), 0, margins.bottom());
     placeSwitches(fields);
     placeNumbers(fields);
     placeChoices(fields);

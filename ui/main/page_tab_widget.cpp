@@ -27,7 +27,7 @@ public:
 
     QRect tabArea(int index) const
     {
-        const std::vector<QRect> places = placesAt(rowWidth());
+        const std::vector<QRect> places = placesAt(width());
         return index >= 0 && index < int(places.size()) ? places.at(std::size_t(index)) : QRect();
     }
 

@@ -109,10 +109,11 @@ TEST_F(ContactIdPageTest, ReceiversNameOnlyTheContactIdEventsColumns)
     ASSERT_EQ(receivers.recordCount(), 8);
     for (int receiver = 1; receiver <= 8; ++receiver) {
         const QString field = QStringLiteral("_Tel%1").arg(receiver);
-        EXPECT_EQ(columnTitle(events, field),
-                  valueAt(receivers, receiver, "_Nome").toString()) << receiver;
+        EXPECT_EQ(columnTitle(events, field), valueAt(receivers, receiver, "_Nome").toString())
+            << receiver;
         EXPECT_EQ(columnTitle(systemEvents, field),
-                  valueAt(dm.CDSet_Phone, receiver, "_Nome").toString()) << receiver;
+                  valueAt(dm.CDSet_Phone, receiver, "_Nome").toString())
+            << receiver;
     }
     ASSERT_FALSE(grid(u"DBGrid30").isVisible());
     setRow(receivers, 3, u"_Nome", QStringLiteral("VIGILANZA"));
@@ -173,8 +174,8 @@ TEST_F(ContactIdPageTest, OnlyTheReceiversNameNumberAndAccountAreTyped)
     for (const char* field : {"_ID", "_Nome", "_Tel", "_CodiceImp", "_FPT_Enable"}) {
         SCOPED_TRACE(field);
         const bool typed = qstrcmp(field, "_ID") != 0 && qstrcmp(field, "_FPT_Enable") != 0;
-        EXPECT_EQ(cells.createEditor(&parent, option, cellOf(DBGrid30, 2, QString::fromLatin1(field))) !=
-                      nullptr,
+        EXPECT_EQ(cells.createEditor(&parent, option,
+                                     cellOf(DBGrid30, 2, QString::fromLatin1(field))) != nullptr,
                   typed);
     }
 }

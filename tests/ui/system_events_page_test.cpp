@@ -72,7 +72,8 @@ TEST_F(SystemEventsPageTest, AVoiceCallAfterTheEighteenthEventStandsOutRed)
     } cases[] = {{19, 2, true},  {20, 3, true},  {18, 2, false}, {18, 3, false},
                  {19, 1, false}, {19, 0, false}, {1, 3, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << " " << calls.at(c.call).toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << "row " << c.row << " " << calls.at(c.call).toStdString());
         setRow(table(), c.row, u"_Tel4", calls.at(c.call));
         EXPECT_EQ(redPixels(painted(c.row, u"_Tel4")) > 0, c.red);
     }
@@ -89,7 +90,8 @@ TEST_F(SystemEventsPageTest, EveryCallTypeFitsItsPhoneColumnWhole)
     bold.setBold(true);
     const int needed = 2 * CellTextOffset.x() + QFontMetrics(bold).horizontalAdvance("Voce + SMS");
     for (int phone = 1; phone <= 8; ++phone) {
-        const int column = gridDataSource(events())->columnOfField(QStringLiteral("_Tel%1").arg(phone));
+        const int column =
+            gridDataSource(events())->columnOfField(QStringLiteral("_Tel%1").arg(phone));
         EXPECT_GE(events().columnWidth(column), needed) << phone;
     }
 }
@@ -128,8 +130,8 @@ TEST_F(SystemEventsPageTest, AnEventBegunInTheGridIsNumberedByItsPlace)
     events().setFocus();
     QTest::keyClick(&events(), Qt::Key_Down);
     ASSERT_EQ(table().state(), Table::State::Insert);
-    ASSERT_TRUE(events().model()->setData(cellOf(events(), count + 1, u"_Tel1"),
-                                          CallTypeNames().at(1)));
+    ASSERT_TRUE(
+        events().model()->setData(cellOf(events(), count + 1, u"_Tel1"), CallTypeNames().at(1)));
     table().first(); // leaving the row posts it
     ASSERT_EQ(table().recordCount(), count + 1);
     EXPECT_EQ(valueAt(table(), count + 1, "_ID").toInt(), count + 1);

@@ -49,9 +49,7 @@ const QHash<QString, QStringList>& fourPlusTwoCodeFields()
 
 bool isCodeColumn(const QTableView& grid, const QModelIndex& index)
 {
-    return fourPlusTwoCodeFields()
-        .value(grid.objectName())
-        .contains(fieldNameOfIndex(grid, index));
+    return fourPlusTwoCodeFields().value(grid.objectName()).contains(fieldNameOfIndex(grid, index));
 }
 
 } // namespace
@@ -73,12 +71,9 @@ QStringList ContactIdPage::fourPlusTwoCodeItems()
 }
 
 ContactIdPage::ContactIdPage(const PageContext& page, QObject* parent)
-    : QObject(parent),
-      dm_(page.dm),
-      DBGrid30_(page.grid(u"DBGrid30")),
+    : QObject(parent), dm_(page.dm), DBGrid30_(page.grid(u"DBGrid30")),
       DBGrid31_(page.grid(u"DBGrid31")),
-      PageControl_FPT_(page.window.get<QTabWidget>(u"PageControl_FPT")),
-      showError_(page.showError)
+      PageControl_FPT_(page.window.get<QTabWidget>(u"PageControl_FPT")), showError_(page.showError)
 {
     setUpReceivers();
     setUpEvents(page);
@@ -119,11 +114,10 @@ void ContactIdPage::setUpEvents(const PageContext& page)
     });
     const ComboChangeWindow changeWindow = page.comboChangeWindow();
     // DBComboBox45.
-    cells.addComboColumn(EventCodeField, {[] { return eventCodeItems(); },
-                                          CellComboBox::Style::PickList,
-                                          [changeWindow](const ComboChange& change) {
-                                              DBComboBoxChange(change, changeWindow);
-                                          }});
+    cells.addComboColumn(
+        EventCodeField,
+        {[] { return eventCodeItems(); }, CellComboBox::Style::PickList,
+         [changeWindow](const ComboChange& change) { DBComboBoxChange(change, changeWindow); }});
     for (int receiver = 1; receiver <= ReceiverCount; ++receiver)
         cells.addToggleColumn(receiverField(receiver));
     connect(&DBGrid31_, &QAbstractItemView::clicked, this,
@@ -173,8 +167,9 @@ void ContactIdPage::DBGrid30CellClick(const QModelIndex& index)
     Field* field = fieldOfIndex(DBGrid30_, index);
     if (field == nullptr || field->fieldName() != FourPlusTwoSwitch || !fourPlusTwoShown())
         return;
-    changeClickedRow(field->dataSet(), index.row(),
-                     [field] { field->setAsBoolean(!field->asBoolean()); }, showError_);
+    changeClickedRow(
+        field->dataSet(), index.row(), [field] { field->setAsBoolean(!field->asBoolean()); },
+        showError_);
 }
 
 // The receiver columns are check boxes, the grid's own drawing of a Boolean.

@@ -47,14 +47,16 @@ SystemEventsPage::SystemEventsPage(const PageContext& page, QObject* parent)
 {
     ComboCellDelegate& cells = cellsOf(DBGrid32_);
     cells.setDrawHandler([this](DrawnCell& cell) { DBGrid32DrawColumnCell(cell); });
-    cells.setEditableWhen(
-        [this](const QModelIndex& index) { return isPhoneField(fieldNameOfIndex(DBGrid32_, index)); });
+    cells.setEditableWhen([this](const QModelIndex& index) {
+        return isPhoneField(fieldNameOfIndex(DBGrid32_, index));
+    });
     const ComboChangeWindow changeWindow = page.comboChangeWindow();
     for (int phone = 1; phone <= PhoneCount; ++phone)
         cells.addComboColumn(
             QStringLiteral("_Tel%1").arg(phone),
             {[] { return mainWindowTexts().editorItems.value(QStringLiteral("DBComboBox38")); },
-             CellComboBox::Style::PickList, [changeWindow](const ComboChange& change) {
+             CellComboBox::Style::PickList,
+             [changeWindow](const ComboChange& change) {
                  DBComboBoxChange(change, changeWindow);
              }});
     connect(&DBGrid32_, &QAbstractItemView::clicked, this, &SystemEventsPage::DBGrid32CellClick);

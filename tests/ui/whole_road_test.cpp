@@ -80,6 +80,13 @@ enum class Editor
     Ticked, // a click on the cell's check box
 };
 
+// How the part carries the value: as its text, or coded (a number, a word's number, a flag).
+enum class Sent
+{
+    AsText,
+    Coded,
+};
+
 // One page's edit: where, how, the value, and the part that carries it to the panel.
 struct PageEdit
 {
@@ -88,15 +95,34 @@ struct PageEdit
     int row; // from 1
     const char* field;
     Editor editor;
-    const char* value; // typed, or the item picked; for a tick, the value the cell shows after
+    const char* value; // typed, or the item picked; for a tick, what the cell holds after it
+    Sent sent;
     int part;
     std::set<int> models = {1, 2, 3};
 };
 
+// One edit on each page and sub-page, each in a part of its own where it can be; the seed's
+// own edits are elsewhere, so each of these changes what the panel held.
 const PageEdit PageEdits[] = {
-    {"UTENTI", "DBGrid6", 5, "_Nome", Editor::Typed, "CUSTODE", 24},
-    {"TELEFONI", "DBGrid3", 4, "_Tel", Editor::Typed, "0471998877", 30},
-    {"RADIO", "DBGrid9", 2, "_Nome", Editor::Typed, "FINESTRA BAGNO", 37, {2, 3}},
+    {"UTENTI", "DBGrid6", 5, "_Nome", Editor::Typed, "CUSTODE", Sent::AsText, 24},
+    {"INGRESSI Messaggi", "DBGrid10", 1, "_Msg1", Editor::Typed, "GARAGE", Sent::Coded, 8},
+    {"INGRESSI Funzioni / Tipo", "DBGrid15", 5, "_TimeInIngresso", Editor::Picked, "40",
+     Sent::Coded, 10},
+    {"INGRESSI Telefoni", "DBGrid11", 1, "_TipoChiamataTel3", Editor::Picked, "Voce", Sent::Coded,
+     7},
+    {"INGRESSI Adattamento",
+     "DBGrid44",
+     3,
+     "_Adattamento",
+     Editor::Picked,
+     "-20",
+     Sent::Coded,
+     11,
+     {3}},
+    {"USCITE Messaggi", "DBGrid16", 2, "_Msg1", Editor::Typed, "CUCINA", Sent::Coded, 17},
+    {"TELEFONI Rubrica", "DBGrid3", 4, "_Tel", Editor::Typed, "0471998877", Sent::AsText, 30},
+    {"PROGRAMMI", "DBGrid4", 4, "_TempoUscita", Editor::Picked, "50", Sent::Coded, 20},
+    {"RADIO", "DBGrid9", 2, "_Nome", Editor::Typed, "FINESTRA BAGNO", Sent::AsText, 37, {2, 3}},
 };
 
 struct RoadStop
@@ -472,11 +498,18 @@ private:
         }
         check(editor != nullptr, where + QStringLiteral(": no editor opens"));
         const QString value = QString::fromLatin1(edit.value);
-        if (auto* combo = qobject_cast<QComboBox*>(editor);
-            combo != nullptr && !combo->isEditable())
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        check((edit.editor == Editor::Picked) == (combo != nullptr && !combo->isEditable()),
+              where + QStringLiteral(": the editor is a ") +
+                  QString::fromLatin1(editor->metaObject()->className()));
+        if (edit.editor == Editor::Picked) {
             pick(*combo, value, where);
-        else
+            // The list closed, the picked item stands in the cell until Enter.
+            if (editorOf(view, cell) != nullptr)
+                QTest::keyClick(combo, Qt::Key_Return);
+        } else {
             type(*editor, value);
+        }
         waitUntil([&] { return editorOf(view, cell) == nullptr; }, where + " editor to close");
         check(cell.data().toString() == value,
               where + QStringLiteral(" shows ") + cell.data().toString() + " after the edit");
@@ -492,6 +525,8 @@ private:
         QTest::keyClick(line, Qt::Key_Return);
     }
 
+    // The item is reached with the arrow keys in the open list and taken with Enter: a click
+    // on the list right after it opened would be taken for the end of the click that opened it.
     void pick(QComboBox& combo, const QString& value, const QString& where)
     {
         const int item = combo.findText(value);
@@ -500,9 +535,10 @@ private:
             click(combo);
         QAbstractItemView& list = *combo.view();
         waitUntil([&] { return list.isVisible(); }, where + " list");
-        const QModelIndex row = list.model()->index(item, combo.modelColumn());
-        list.scrollTo(row);
-        clickAt(*list.viewport(), list.visualRect(row).center());
+        for (int key = 0; key < combo.count() && list.currentIndex().row() != item; ++key)
+            QTest::keyClick(&list, list.currentIndex().row() < item ? Qt::Key_Down : Qt::Key_Up);
+        check(list.currentIndex().row() == item, where + QStringLiteral(": item not reached"));
+        QTest::keyClick(&list, Qt::Key_Return);
     }
 
     void expectFound(const PageEdit& edit, int model)
@@ -526,7 +562,7 @@ private:
                 edited.insert(edit.part);
                 const QByteArray sent = panel_.partImage(edit.part);
                 EXPECT_NE(sent, seed.parts.at(edit.part)) << "part " << edit.part;
-                if (edit.editor == Editor::Typed) {
+                if (edit.sent == Sent::AsText) {
                     EXPECT_TRUE(sent.contains(edit.value))
                         << "part " << edit.part << " lacks " << edit.value;
                 }

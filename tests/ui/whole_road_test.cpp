@@ -122,6 +122,10 @@ const PageEdit PageEdits[] = {
     {"USCITE Messaggi", "DBGrid16", 2, "_Msg1", Editor::Typed, "CUCINA", Sent::Coded, 17},
     {"TELEFONI Rubrica", "DBGrid3", 4, "_Tel", Editor::Typed, "0471998877", Sent::AsText, 30},
     {"PROGRAMMI", "DBGrid4", 4, "_TempoUscita", Editor::Picked, "50", Sent::Coded, 20},
+    {"EVENTI DI SISTEMA", "DBGrid32", 2, "_Tel1", Editor::Picked, "Voce", Sent::Coded, 32},
+    {"CONTACT ID", "DBGrid30", 3, "_Tel", Editor::Typed, "0299887766", Sent::Coded, 33},
+    {"CONTACT ID eventi", "DBGrid31", 4, "_CodiceIDC", Editor::Picked, "131", Sent::Coded, 35},
+    {"CONTACT ID codici (4+2)", "DBGrid40", 3, "_Code", Editor::Picked, "5A", Sent::Coded, 49},
     {"RADIO", "DBGrid9", 2, "_Nome", Editor::Typed, "FINESTRA BAGNO", Sent::AsText, 37, {2, 3}},
 };
 

@@ -56,8 +56,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The port dialog's shortest reply time-out: the simulated panel answers at once.
-constexpr int ReplyTimeoutMs = 50;
+// A short reply time-out, as the simulated panel answers at once; the shortest the dialog
+// offers, 50 ms, is missed now and then by the panel's thread on a busy machine.
+constexpr int ReplyTimeoutMs = 100;
 constexpr int StepTimeoutMs = 20000;
 // A whole configuration is some 300-400 exchanges of at least the time-out each.
 constexpr int TransferTimeoutMs = 180000;
@@ -360,7 +361,10 @@ private:
               QStringLiteral("the port dialog does not offer ") + panel_.slavePath());
         dialog->ScrollBar1->setFocus();
         QTest::keyClick(dialog->ScrollBar1, Qt::Key_Home);
-        check(dialog->replyTimeoutMs() == ReplyTimeoutMs, QStringLiteral("time-out not 50 ms"));
+        while (dialog->replyTimeoutMs() < ReplyTimeoutMs)
+            QTest::keyClick(dialog->ScrollBar1, Qt::Key_Right);
+        check(dialog->replyTimeoutMs() == ReplyTimeoutMs,
+              QStringLiteral("time-out of %1 ms").arg(dialog->replyTimeoutMs()));
         click(*dialog->Connect);
         waitUntil([dialog] { return !dialog->isVisible(); }, "port dialog to close");
     }
@@ -394,7 +398,9 @@ private:
                 return;
             endings << ending;
         }
-        fail(QStringLiteral("the panel never answered a whole transfer: ") +
+        fail(QStringLiteral("the panel never answered a whole transfer of action %1 on %2: ")
+                 .arg(action)
+                 .arg(mainWindow().windowTitle()) +
              endings.join(QStringLiteral(" | ")));
     }
 

@@ -1,18 +1,11 @@
 // The PARAMETRI VARI and BLOCCO INSERIMENTO pages and the codes on the users page: one control
 // per setting under its caption, and the panel's values shown in them and sent from them.
 
+#include "bound_controls.h"
 #include "page_window_fixture.h"
 
 #include "support/link_rig.h"
 
-#include "fields/field_check_box.h"
-#include "fields/field_combo_box.h"
-#include "fields/field_line_edit.h"
-#include "fields/field_memo.h"
-#include "fields/field_radio_group.h"
-#include "fields/field_spin_box.h"
-
-#include "dataset/field.h"
 #include "texts/main_window_texts.h"
 
 #include <QFocusEvent>
@@ -25,40 +18,12 @@
 #include <gtest/gtest.h>
 
 using namespace kvr;
+using kvr::test::controlsOf;
 using kvr::test::Gorm;
 using kvr::test::LinkRig;
 using kvr::test::PageWindowTest;
 
 namespace {
-
-// The field a data-aware control shows, or none for any other widget.
-const Field* boundField(QWidget* widget)
-{
-    if (auto* box = qobject_cast<FieldCheckBox*>(widget))
-        return &box->field();
-    if (auto* spin = qobject_cast<FieldSpinBox*>(widget))
-        return &spin->field();
-    if (auto* combo = qobject_cast<FieldComboBox*>(widget))
-        return &combo->field();
-    if (auto* group = qobject_cast<FieldRadioGroup*>(widget))
-        return &group->field();
-    if (auto* edit = qobject_cast<FieldLineEdit*>(widget))
-        return &edit->field();
-    if (auto* memo = qobject_cast<FieldMemo*>(widget))
-        return &memo->field();
-    return nullptr;
-}
-
-QList<QWidget*> controlsOf(const QWidget& window, const Table& table, QStringView field)
-{
-    QList<QWidget*> controls;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        const Field* shown = boundField(widget);
-        if (shown != nullptr && &shown->dataSet() == &table && shown->fieldName() == field)
-            controls << widget;
-    }
-    return controls;
-}
 
 bool standsIn(const QWidget& control, const QWidget& container)
 {

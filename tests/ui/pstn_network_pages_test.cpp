@@ -2,22 +2,15 @@
 // of the installation in one control on its page, and what the controls show after a read from
 // a simulated panel and send in the next write.
 
+#include "bound_controls.h"
 #include "page_window_fixture.h"
 
 #include "support/link_rig.h"
 
 #include "engine/main_window_names.h"
 
-#include "fields/field_check_box.h"
-#include "fields/field_combo_box.h"
-#include "fields/field_line_edit.h"
-#include "fields/field_memo.h"
-#include "fields/field_radio_group.h"
-#include "fields/field_spin_box.h"
 #include "registry/main_window_shaping.h"
 
-#include "dataset/field.h"
-#include "dataset/table.h"
 #include "texts/ring_pause_texts.h"
 #include "texts/shared_texts.h"
 
@@ -31,24 +24,6 @@
 
 namespace kvr::test {
 namespace {
-
-// The field a data-aware control shows, or none for any other widget.
-const Field* boundField(const QWidget& widget)
-{
-    if (const auto* box = qobject_cast<const FieldCheckBox*>(&widget))
-        return &box->field();
-    if (const auto* edit = qobject_cast<const FieldLineEdit*>(&widget))
-        return &edit->field();
-    if (const auto* list = qobject_cast<const FieldComboBox*>(&widget))
-        return &list->field();
-    if (const auto* number = qobject_cast<const FieldSpinBox*>(&widget))
-        return &number->field();
-    if (const auto* group = qobject_cast<const FieldRadioGroup*>(&widget))
-        return &group->field();
-    if (const auto* memo = qobject_cast<const FieldMemo*>(&widget))
-        return &memo->field();
-    return nullptr;
-}
 
 struct BoundCase
 {
@@ -119,11 +94,7 @@ protected:
     // Every control of the window bound to the field.
     QList<QWidget*> controlsOf(const Field& field)
     {
-        QList<QWidget*> found;
-        for (QWidget* widget : window.findChildren<QWidget*>())
-            if (boundField(*widget) == &field)
-                found << widget;
-        return found;
+        return test::controlsOf(window, field.dataSet(), field.fieldName());
     }
 
     Field& installation(const char* field)

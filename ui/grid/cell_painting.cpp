@@ -59,6 +59,19 @@ void drawBevel(QPainter& painter, const QRect& rect, const QPalette& palette)
 
 } // namespace
 
+DrawnCell DrawnCell::at(QPainter& painter, QStyleOptionViewItem& option, const QTableView& grid,
+                        const QModelIndex& index)
+{
+    Field* field = fieldOfIndex(grid, index);
+    return {painter,
+            option,
+            grid,
+            index,
+            field,
+            field == nullptr ? -1 : ColumnIndexByField(grid, field->fieldName()),
+            index.row() + 1};
+}
+
 QString DrawnCell::fieldName() const
 {
     return field == nullptr ? QString() : field->fieldName();

@@ -27,6 +27,10 @@ struct DrawnCell
     int recordNumber; // the row's record number, from 1
     bool drawn = false;
 
+    // The cell of `grid` at `index`, with the option its delegate has made ready for it.
+    static DrawnCell at(QPainter& painter, QStyleOptionViewItem& option, const QTableView& grid,
+                        const QModelIndex& index);
+
     QRect rect() const { return option.rect; }
     QString fieldName() const;
     // The drawn row's values: the table's current row may be another one.

@@ -111,14 +111,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     QStyleOptionViewItem cellOption = option;
     initStyleOption(&cellOption, index);
-    Field* field = fieldOfIndex(grid_, index);
-    DrawnCell cell{*painter,
-                   cellOption,
-                   grid_,
-                   index,
-                   field,
-                   field == nullptr ? -1 : ColumnIndexByField(grid_, field->fieldName()),
-                   index.row() + 1};
+    DrawnCell cell = DrawnCell::at(*painter, cellOption, grid_, index);
     if (drawHandler_)
         drawHandler_(cell);
     if (cell.drawn)

@@ -53,14 +53,7 @@ public:
     {
         QStyleOptionViewItem cellOption = option;
         initStyleOption(&cellOption, index);
-        Field* field = fieldOfIndex(grid_, index);
-        DrawnCell cell{*painter,
-                       cellOption,
-                       grid_,
-                       index,
-                       field,
-                       field == nullptr ? -1 : ColumnIndexByField(grid_, field->fieldName()),
-                       index.row() + 1};
+        DrawnCell cell = DrawnCell::at(*painter, cellOption, grid_, index);
         draw_(cell);
         if (cell.drawn)
             return;

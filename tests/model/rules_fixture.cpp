@@ -34,11 +34,7 @@ void RulesFixture::goTo(Table& table, int id)
 
 QList<int> RulesFixture::idsOf(const Table& table)
 {
-    QList<int> ids;
-    const int field = table.def().fieldIndex(u"_ID");
-    for (int position = 0; position < table.recordCount(); ++position)
-        ids << table.valueAt(position, field).toInt();
-    return ids;
+    return test::idsOf(table);
 }
 
 QStringList RulesFixture::textsOf(const Table& table, const char* field)

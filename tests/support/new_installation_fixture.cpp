@@ -65,6 +65,14 @@ QVariant valueAt(const Table& table, int position, const char* field)
     return index < 0 ? QVariant() : table.valueAt(position - 1, index);
 }
 
+QList<int> idsOf(const Table& table)
+{
+    QList<int> ids;
+    for (int position = 1; position <= table.recordCount(); ++position)
+        ids << valueAt(table, position, "_ID").toInt();
+    return ids;
+}
+
 std::string describe(const QVariant& value)
 {
     if (value.isNull())

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -41,6 +42,8 @@ int totalOf(const QMap<QString, int>& counts);
 
 // What the row at `position` (from 1) of the table's view holds in a field.
 QVariant valueAt(const Table& table, int position, const char* field);
+// The `_ID`s of the table's rows, in the order of its view.
+QList<int> idsOf(const Table& table);
 // A value with its type, so that a failure shows both: "null", "int 5", "QString \"x\"".
 std::string describe(const QVariant& value);
 

@@ -20,15 +20,8 @@
 namespace kvr {
 namespace {
 
+using test::idsOf;
 using test::valueAt;
-
-QList<int> idsOf(const Table& table)
-{
-    QList<int> ids;
-    for (int position = 1; position <= table.recordCount(); ++position)
-        ids << valueAt(table, position, "_ID").toInt();
-    return ids;
-}
 
 class GroupsPageTest : public test::PageWindowTest
 {

@@ -26,6 +26,7 @@
 #include "startup/type_central.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -48,7 +50,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace kvr::test {
@@ -128,6 +132,30 @@ const PageEdit PageEdits[] = {
     {"CONTACT ID eventi", "DBGrid31", 4, "_CodiceIDC", Editor::Picked, "131", Sent::Coded, 35},
     {"CONTACT ID codici (4+2)", "DBGrid40", 3, "_Code", Editor::Picked, "5A", Sent::Coded, 49},
     {"RADIO", "DBGrid9", 2, "_Nome", Editor::Typed, "FINESTRA BAGNO", Sent::AsText, 37, {2, 3}},
+    {"PERIFERICHE", "DBGrid12", 1, "_Enable", Editor::Ticked, "True", Sent::Coded, 2},
+    {"GRUPPI", "DBGrid25", 2, "_Msg1", Editor::Typed, "ALLARME", Sent::Coded, 23},
+    {"TIMERS", "DBGrid34", 2, "_Ora", Editor::Typed, "21:37", Sent::Coded, 42},
+    {"EDITA VOCABOLI", "DBGrid43", 20, "_Messaggio", Editor::Typed, "SOTTOTETTO", Sent::AsText,
+     52},
+};
+
+// A page's edit in one of its field controls: a switch clicked, or a value typed and Enter.
+struct ControlEdit
+{
+    const char* page;
+    const char* control;
+    const char* value; // typed; none for a switch, which is found as the click left it
+    Sent sent;
+    int part;
+    std::set<int> models = {1, 2, 3};
+};
+
+const ControlEdit ControlEdits[] = {
+    {"PARAMETRI VARI", "DBCheckBox_Manutenzione", nullptr, Sent::Coded, 29},
+    {"BLOCCO INSERIMENTO", "DBCheckBox_BLKTamper", nullptr, Sent::Coded, 29},
+    {"PSTN", "DBCheckBox_PSTN_DialtoneControl", nullptr, Sent::Coded, 48},
+    {"NETWORK SETUP", "DBEdit_Net_CloudName", "CASAROSSI", Sent::AsText, 51},
+    {"TELEFONI Parametri", "DBSpinEdit_NumTentativiChiamate", "6", Sent::Coded, 31},
 };
 
 struct RoadStop
@@ -194,6 +222,9 @@ public:
         for (const int model : Models) {
             open(model);
             for (const PageEdit& edit : PageEdits)
+                if (edit.models.contains(model))
+                    expectFound(edit, model);
+            for (const ControlEdit& edit : ControlEdits)
                 if (edit.models.contains(model))
                     expectFound(edit, model);
             backToRegistry();
@@ -341,6 +372,9 @@ private:
         for (const PageEdit& edit : PageEdits)
             if (edit.models.contains(model))
                 make(edit);
+        for (const ControlEdit& edit : ControlEdits)
+            if (edit.models.contains(model))
+                make(edit, model);
         visitEveryPage();
         sendEverything();
         expectSent(model);
@@ -359,10 +393,14 @@ private:
         QTest::keyClick(dialog->ComboBox1, Qt::Key_Down);
         check(dialog->ComboBox1->currentText() == panel_.slavePath(),
               QStringLiteral("the port dialog does not offer ") + panel_.slavePath());
-        dialog->ScrollBar1->setFocus();
-        QTest::keyClick(dialog->ScrollBar1, Qt::Key_Home);
-        while (dialog->replyTimeoutMs() < ReplyTimeoutMs)
-            QTest::keyClick(dialog->ScrollBar1, Qt::Key_Right);
+        // The scroll bar's arrows, one step a click, from the shortest time-out.
+        QScrollBar& timeout = *dialog->ScrollBar1;
+        const QPoint lessArrow(4, timeout.height() / 2);
+        const QPoint moreArrow(timeout.width() - 4, timeout.height() / 2);
+        for (int step = 0; step < 60 && timeout.value() > timeout.minimum(); ++step)
+            clickAt(timeout, lessArrow);
+        for (int step = 0; step < 60 && dialog->replyTimeoutMs() < ReplyTimeoutMs; ++step)
+            clickAt(timeout, moreArrow);
         check(dialog->replyTimeoutMs() == ReplyTimeoutMs,
               QStringLiteral("time-out of %1 ms").arg(dialog->replyTimeoutMs()));
         click(*dialog->Connect);
@@ -459,7 +497,9 @@ private:
         QTabBar& bar = *pages.tabBar();
         check(bar.isTabVisible(index),
               QStringLiteral("tab %1 of %2 is hidden").arg(index).arg(pages.objectName()));
-        clickAt(bar, bar.tabRect(index).center());
+        // The main page control lays its tabs out on rows of its own.
+        auto* rows = qobject_cast<PageTabWidget*>(&pages);
+        clickAt(bar, (rows != nullptr ? rows->tabArea(index) : bar.tabRect(index)).center());
         waitUntil([&] { return pages.currentIndex() == index; },
                   QStringLiteral("tab %1 of %2").arg(pages.tabText(index), pages.objectName()));
     }
@@ -525,6 +565,60 @@ private:
               where + QStringLiteral(" shows ") + cell.data().toString() + " after the edit");
     }
 
+    QWidget& control(const char* name)
+    {
+        auto* found = mainWindow().findChild<QWidget*>(QString::fromLatin1(name));
+        check(found != nullptr, QStringLiteral("no control ") + QString::fromLatin1(name));
+        return *found;
+    }
+
+    // The value a field control shows, as the user reads it.
+    static QString shownIn(QWidget& control)
+    {
+        if (auto* box = qobject_cast<QCheckBox*>(&control))
+            return box->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF");
+        if (auto* spin = qobject_cast<QSpinBox*>(&control))
+            return QString::number(spin->value());
+        if (auto* line = qobject_cast<QLineEdit*>(&control))
+            return line->text();
+        return QStringLiteral("(a %1)").arg(control.metaObject()->className());
+    }
+
+    static QString valueOf(const ControlEdit& edit)
+    {
+        return QString::fromLatin1(edit.value);
+    }
+
+    void make(const ControlEdit& edit, int model)
+    {
+        QWidget& field = control(edit.control);
+        bringToFront(field);
+        const QString where = QStringLiteral("%1 %2").arg(edit.page, edit.control);
+        check(field.isVisible() && field.isEnabled(), where + QStringLiteral(" is not at hand"));
+        const QString before = shownIn(field);
+        if (edit.value == nullptr) {
+            click(field);
+            switched_[{model, edit.control}] = shownIn(field);
+            check(shownIn(field) != before, where + QStringLiteral(" still shows ") + before);
+            return;
+        }
+        type(field, valueOf(edit));
+        QApplication::processEvents();
+        check(shownIn(field) == valueOf(edit),
+              where + QStringLiteral(" shows ") + shownIn(field) + " after the edit");
+    }
+
+    void expectFound(const ControlEdit& edit, int model)
+    {
+        QWidget& field = control(edit.control);
+        bringToFront(field);
+        const QString expected =
+            edit.value == nullptr ? switched_[{model, edit.control}] : valueOf(edit);
+        EXPECT_EQ(shownIn(field), expected)
+            << edit.page << ' ' << edit.control << " of "
+            << PanelModelNames().at(model).toStdString();
+    }
+
     void type(QWidget& editor, const QString& value)
     {
         auto* combo = qobject_cast<QComboBox*>(&editor);
@@ -567,16 +661,25 @@ private:
     {
         const PanelSeed& seed = seeds_.at(model);
         std::set<int> edited;
-        for (const PageEdit& edit : PageEdits)
-            if (edit.models.contains(model)) {
-                edited.insert(edit.part);
-                const QByteArray sent = panel_.partImage(edit.part);
-                EXPECT_NE(sent, seed.parts.at(edit.part)) << "part " << edit.part;
-                if (edit.sent == Sent::AsText) {
-                    EXPECT_TRUE(sent.contains(edit.value))
-                        << "part " << edit.part << " lacks " << edit.value;
-                }
+        const auto expectChanged = [&](const auto& edit) {
+            if (!edit.models.contains(model))
+                return;
+            edited.insert(edit.part);
+            const QByteArray sent = panel_.partImage(edit.part);
+            const auto seeded = seed.parts.find(edit.part);
+            EXPECT_TRUE(seeded != seed.parts.end()) << "the seed has no part " << edit.part;
+            if (seeded != seed.parts.end()) {
+                EXPECT_NE(sent, seeded->second) << "part " << edit.part;
             }
+            if (edit.sent == Sent::AsText) {
+                EXPECT_TRUE(sent.contains(edit.value))
+                    << "part " << edit.part << " lacks " << edit.value;
+            }
+        };
+        for (const PageEdit& edit : PageEdits)
+            expectChanged(edit);
+        for (const ControlEdit& edit : ControlEdits)
+            expectChanged(edit);
         for (const auto& [part, image] : seed.parts) {
             if (edited.contains(part))
                 continue;
@@ -675,6 +778,8 @@ private:
     QString programFolder_;
     SimulatedPanel& panel_;
     std::map<int, PanelSeed> seeds_;
+    // What each switch showed after its click, by model.
+    std::map<std::pair<int, std::string>, QString> switched_;
     ModalAnswers answers_;
 };
 

@@ -26,8 +26,8 @@
 #include "startup/type_central.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -76,6 +76,8 @@ const QString NoAnswer = QStringLiteral("La centrale non risponde");
 const QString OverwriteQuestion = QStringLiteral("Vuoi Sovrascrivere la configurazione esistente");
 
 const int Models[] = {1, 2, 3};
+
+constexpr int GeneralParametersPart = 29;
 
 // How the user changes a value.
 enum class Editor
@@ -135,8 +137,7 @@ const PageEdit PageEdits[] = {
     {"PERIFERICHE", "DBGrid12", 1, "_Enable", Editor::Ticked, "True", Sent::Coded, 2},
     {"GRUPPI", "DBGrid25", 2, "_Msg1", Editor::Typed, "ALLARME", Sent::Coded, 23},
     {"TIMERS", "DBGrid34", 2, "_Ora", Editor::Typed, "21:37", Sent::Coded, 42},
-    {"EDITA VOCABOLI", "DBGrid43", 20, "_Messaggio", Editor::Typed, "SOTTOTETTO", Sent::AsText,
-     52},
+    {"EDITA VOCABOLI", "DBGrid43", 20, "_Messaggio", Editor::Typed, "SOTTOTETTO", Sent::AsText, 52},
 };
 
 // A page's edit in one of its field controls: a switch clicked, or a value typed and Enter.
@@ -151,8 +152,8 @@ struct ControlEdit
 };
 
 const ControlEdit ControlEdits[] = {
-    {"PARAMETRI VARI", "DBCheckBox_Manutenzione", nullptr, Sent::Coded, 29},
-    {"BLOCCO INSERIMENTO", "DBCheckBox_BLKTamper", nullptr, Sent::Coded, 29},
+    {"PARAMETRI VARI", "DBCheckBox_Manutenzione", nullptr, Sent::Coded, GeneralParametersPart},
+    {"BLOCCO INSERIMENTO", "DBCheckBox_BLKTamper", nullptr, Sent::Coded, GeneralParametersPart},
     {"PSTN", "DBCheckBox_PSTN_DialtoneControl", nullptr, Sent::Coded, 48},
     {"NETWORK SETUP", "DBEdit_Net_CloudName", "CASAROSSI", Sent::AsText, 51},
     {"TELEFONI Parametri", "DBSpinEdit_NumTentativiChiamate", "6", Sent::Coded, 31},
@@ -584,10 +585,7 @@ private:
         return QStringLiteral("(a %1)").arg(control.metaObject()->className());
     }
 
-    static QString valueOf(const ControlEdit& edit)
-    {
-        return QString::fromLatin1(edit.value);
-    }
+    static QString valueOf(const ControlEdit& edit) { return QString::fromLatin1(edit.value); }
 
     void make(const ControlEdit& edit, int model)
     {
@@ -614,9 +612,8 @@ private:
         bringToFront(field);
         const QString expected =
             edit.value == nullptr ? switched_[{model, edit.control}] : valueOf(edit);
-        EXPECT_EQ(shownIn(field), expected)
-            << edit.page << ' ' << edit.control << " of "
-            << PanelModelNames().at(model).toStdString();
+        EXPECT_EQ(shownIn(field), expected) << edit.page << ' ' << edit.control << " of "
+                                            << PanelModelNames().at(model).toStdString();
     }
 
     void type(QWidget& editor, const QString& value)
@@ -669,7 +666,8 @@ private:
             const auto seeded = seed.parts.find(edit.part);
             EXPECT_TRUE(seeded != seed.parts.end()) << "the seed has no part " << edit.part;
             if (seeded != seed.parts.end()) {
-                EXPECT_NE(sent, seeded->second) << "part " << edit.part;
+                EXPECT_NE(withoutClock(edit.part, sent), withoutClock(edit.part, seeded->second))
+                    << "part " << edit.part;
             }
             if (edit.sent == Sent::AsText) {
                 EXPECT_TRUE(sent.contains(edit.value))
@@ -689,18 +687,22 @@ private:
             case 41:
                 EXPECT_EQ(sent, QByteArray(image.size(), '\0')) << "part " << part;
                 break;
-            case 29: { // the panel clock, bytes 29 to 35, is the computer's at each write
-                QByteArray withoutClock = sent;
-                QByteArray seedWithoutClock = image;
-                withoutClock.replace(29, 7, QByteArray(7, '\0'));
-                seedWithoutClock.replace(29, 7, QByteArray(7, '\0'));
-                EXPECT_EQ(withoutClock, seedWithoutClock) << "part 29";
+            case GeneralParametersPart:
+                EXPECT_EQ(withoutClock(part, sent), withoutClock(part, image)) << "part 29";
                 break;
-            }
             default:
                 EXPECT_EQ(sent, image) << "part " << part;
             }
         }
+    }
+
+    // The panel clock, bytes 29 to 35 of the general parameters, is the computer's at each
+    // write: zeroed, so that only what the road changed tells the parts apart.
+    static QByteArray withoutClock(int part, QByteArray image)
+    {
+        if (part == GeneralParametersPart)
+            image.replace(29, 7, QByteArray(7, '\0'));
+        return image;
     }
 
     void readAndExportEventLog(int model)

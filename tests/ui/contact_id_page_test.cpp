@@ -58,14 +58,6 @@ protected:
         return qobject_cast<CellComboBox*>(view.indexWidget(cellOf(view, row, field)));
     }
 
-    static QStringList itemsOf(const QComboBox& combo)
-    {
-        QStringList items;
-        for (int item = 0; item < combo.count(); ++item)
-            items << combo.itemText(item);
-        return items;
-    }
-
     // Picks the item as a user does with the arrow keys.
     static void pick(CellComboBox& combo, const QString& text)
     {

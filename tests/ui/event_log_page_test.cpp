@@ -3,6 +3,7 @@
 #include "engine/main_window_names.h"
 #include "grid/drawn_cell.h"
 #include "pages/event_log_page.h"
+#include "pages/page_numbers.h"
 
 #include "dataset/table.h"
 
@@ -18,16 +19,6 @@ namespace kvr {
 namespace {
 
 using test::valueAt;
-
-namespace Page {
-constexpr int Users = 0;
-constexpr int Inputs = 1;
-constexpr int Peripherals = 3;
-constexpr int Parameters = 5;
-constexpr int Programs = 6;
-constexpr int Wireless = 8;
-constexpr int Events = TForm6::EventsPage;
-} // namespace Page
 
 struct Event
 {
@@ -88,7 +79,7 @@ protected:
     // The user is on the event log, the page having been picked: the transfers are off.
     void backOnTheLog()
     {
-        pages().setCurrentIndex(Page::Events);
+        pages().setCurrentIndex(TForm6::EventsPage);
         window.PageControlChange();
         QApplication::processEvents();
     }
@@ -242,7 +233,7 @@ TEST_F(EventLogPageTest, AClickShowsTheEventsObjectOnItsPage)
 
         click(DBGrid1(), row, u"_IDEvento1");
 
-        EXPECT_EQ(pages().currentIndex(), c.page < 0 ? int(Page::Events) : c.page);
+        EXPECT_EQ(pages().currentIndex(), c.page < 0 ? int(TForm6::EventsPage) : c.page);
         EXPECT_EQ(highlightedTabs(), c.page < 0 ? QList<int>{} : QList<int>{c.page});
         for (const char16_t* table :
              {u"CDSet_Parziali", u"CDSet_Ingressi", u"CDSet_Utenti", u"CDSet_DeviceRadio"})
@@ -290,8 +281,8 @@ TEST_F(EventLogPageTest, WithoutSelectionOrDuringATransferAClickChangesNothing)
         backOnTheLog();
         for (const int row : {1, 2}) {
             click(DBGrid1(), row, u"_IDEvento1");
-            EXPECT_EQ(pages().currentIndex(), Page::Events);
-            EXPECT_EQ(highlightedTabs(), QList<int>{Page::Events}) << "row " << row;
+            EXPECT_EQ(pages().currentIndex(), TForm6::EventsPage);
+            EXPECT_EQ(highlightedTabs(), QList<int>{TForm6::EventsPage}) << "row " << row;
             EXPECT_EQ(dm.CDSet_Ingressi.recNo(), 2);
         }
     }

@@ -1,4 +1,5 @@
 #include "front_pages.h"
+#include "page_window_fixture.h"
 #include "recording_main_window_dialogs.h"
 #include "support/new_installation_fixture.h"
 #include "support/qstring_printer.h"
@@ -293,14 +294,6 @@ protected:
             if (editor->isVisible())
                 return editor;
         return nullptr;
-    }
-
-    static QStringList itemsOf(const QComboBox& combo)
-    {
-        QStringList items;
-        for (int item = 0; item < combo.count(); ++item)
-            items << combo.itemText(item);
-        return items;
     }
 
     // Switches partials (or not) by the input's function, as choosing it in the grid does.

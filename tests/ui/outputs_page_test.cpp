@@ -25,6 +25,7 @@
 namespace kvr {
 namespace {
 
+using test::itemsOf;
 using test::valueAt;
 
 class OutputsPageTest : public test::PageWindowTest
@@ -86,13 +87,6 @@ protected:
         return qobject_cast<CellComboBox*>(view.indexWidget(cellOf(view, row, field)));
     }
 
-    static QStringList itemsOf(const QComboBox& combo)
-    {
-        QStringList items;
-        for (int item = 0; item < combo.count(); ++item)
-            items << combo.itemText(item);
-        return items;
-    }
 };
 
 // An output's `_ID` is its number on the panel: editing a row keeps it, gaps and all; only a row

@@ -13,11 +13,21 @@
 #include "grid/grid_fields.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
 namespace kvr::test {
+
+// The texts a list offers, in its order.
+inline QStringList itemsOf(const QComboBox& combo)
+{
+    QStringList items;
+    for (int item = 0; item < combo.count(); ++item)
+        items << combo.itemText(item);
+    return items;
+}
 
 // The main window as the program builds it, bound to the catalogue, with a new installation of
 // the model the test picks, shown at a size where every page's grids have room.

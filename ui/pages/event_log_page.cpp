@@ -1,4 +1,5 @@
 #include "event_log_page.h"
+#include "page_numbers.h"
 
 #include "page_context.h"
 
@@ -73,15 +74,6 @@ QVariant rowValue(const QTableView& grid, const QModelIndex& index, QStringView 
     const DataSource* source = gridDataSource(grid);
     return index.sibling(index.row(), source->columnOfField(fieldName)).data(Qt::EditRole);
 }
-
-namespace Page {
-constexpr int Users = 0;
-constexpr int Inputs = 1;
-constexpr int Peripherals = 3;
-constexpr int Parameters = 5;
-constexpr int Programs = 6;
-constexpr int Wireless = 8;
-} // namespace Page
 
 // Where an event leads: the page that shows its object, and the row of `table` that is the
 // object (no table when the page has no row to go to).

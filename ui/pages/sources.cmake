@@ -3,6 +3,7 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/inputs_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/inputs_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/last_link_master.h
+    ${CMAKE_CURRENT_LIST_DIR}/page_numbers.h
     ${CMAKE_CURRENT_LIST_DIR}/adaptation_page.cpp
     ${CMAKE_CURRENT_LIST_DIR}/clicked_row.cpp
     ${CMAKE_CURRENT_LIST_DIR}/contact_id_page.cpp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "front_pages.h"
+
 #include "fields/field_check_box.h"
 #include "fields/field_combo_box.h"
 #include "fields/field_line_edit.h"
@@ -11,7 +13,9 @@
 #include "dataset/table.h"
 
 #include <QList>
+#include <QString>
 #include <QStringView>
+#include <QTest>
 #include <QWidget>
 
 namespace kvr::test {
@@ -44,6 +48,18 @@ inline QList<QWidget*> controlsOf(const QWidget& window, const Table& table, QSt
             controls << widget;
     }
     return controls;
+}
+
+// What a user does to enter a value: brings the control's page to the front, clears its whole
+// text, types the value and presses Enter.
+template <typename Control> void typeAndEnter(Control& control, const QString& text)
+{
+    bringPagesToFront(control);
+    control.setFocus();
+    control.selectAll();
+    QTest::keyClick(&control, Qt::Key_Delete);
+    QTest::keyClicks(&control, text);
+    QTest::keyClick(&control, Qt::Key_Return);
 }
 
 } // namespace kvr::test

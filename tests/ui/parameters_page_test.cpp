@@ -177,11 +177,7 @@ TEST_F(ParametersPageTest, EverySwitchShowsOnOrOffInBoldWhenOn)
 TEST_F(ParametersPageTest, AValueTheSirenPauseRefusesIsToldAndNotStored)
 {
     auto& pause = component<FieldSpinBox>(u"DBSpinEdit_PausaSirena");
-    showWidget(pause);
-    pause.setFocus();
-    pause.selectAll();
-    QTest::keyClicks(&pause, QStringLiteral("400"));
-    QTest::keyClick(&pause, Qt::Key_Return);
+    test::typeAndEnter(pause, QStringLiteral("400"));
 
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_EQ(dialogs.errors.front(),
@@ -192,11 +188,7 @@ TEST_F(ParametersPageTest, AValueTheSirenPauseRefusesIsToldAndNotStored)
 TEST_F(ParametersPageTest, EnterInTheInstallerCodePostsIt)
 {
     auto& installerCode = component<FieldLineEdit>(u"DBEdit13");
-    showWidget(installerCode);
-    installerCode.setFocus();
-    installerCode.selectAll();
-    QTest::keyClicks(&installerCode, QStringLiteral("918273"));
-    QTest::keyClick(&installerCode, Qt::Key_Return);
+    test::typeAndEnter(installerCode, QStringLiteral("918273"));
     EXPECT_EQ(dm.CDSet_Kelvaro.state(), Table::State::Browse);
     EXPECT_EQ(dm.CDSet_Kelvaro.fieldByName(u"_PswInstallatore").asString(), u"918273");
 }
@@ -289,15 +281,6 @@ protected:
         return image;
     }
 
-    void typeInto(QAbstractSpinBox& box, const QString& text)
-    {
-        test::bringPagesToFront(box);
-        box.setFocus();
-        box.selectAll();
-        QTest::keyClicks(&box, text);
-        QTest::keyClick(&box, Qt::Key_Return);
-    }
-
     LinkRig rig{Gorm};
     test::RecordingMainWindowDialogs dialogs;
     TForm6 window{rig.state, {}, dialogs};
@@ -326,7 +309,7 @@ TEST_F(ParametersLinkTest, AReadShowsThePanelsParametersInTheControls)
 
 TEST_F(ParametersLinkTest, EditsInTheControlsReachThePanelInTheNextWrite)
 {
-    typeInto(component<FieldSpinBox>("DBSpinEdit_TempoSirena"), QStringLiteral("120"));
+    test::typeAndEnter(component<FieldSpinBox>("DBSpinEdit_TempoSirena"), QStringLiteral("120"));
     component<FieldSpinBox>("DBSpinEdit_TestInVita").stepUp();
     auto& gsm = component<FieldCheckBox>("DBCheckBox_BLKGSM");
     const bool gsmBefore = gsm.isChecked();
@@ -363,11 +346,7 @@ TEST_F(ParametersLinkTest, TheCodesEditsShowWhatIsReadAndSendWhatIsTyped)
     EXPECT_EQ(installerCode.text(), u"112233");
     EXPECT_EQ(resetCode.text(), u"445566");
 
-    test::bringPagesToFront(resetCode);
-    resetCode.setFocus();
-    resetCode.selectAll();
-    QTest::keyClicks(&resetCode, QStringLiteral("975310"));
-    QTest::keyClick(&resetCode, Qt::Key_Return);
+    test::typeAndEnter(resetCode, QStringLiteral("975310"));
     ASSERT_TRUE(rig.run(UsersSection, 1));
 
     const QByteArray lastBlock = rig.panel.writtenBlock(UserCodesPart, UserCodesBlocks - 1);

@@ -31,7 +31,8 @@ struct BoundCase
     const char* sheet;
     const char* groupBox;
     const char* label; // the label beside the control, if any
-    const char* control = nullptr; // the class the value asks for, when not a line edit or check box
+    const char* control =
+        nullptr; // the class the value asks for, when not a line edit or check box
 };
 
 const BoundCase PstnFields[] = {
@@ -302,10 +303,12 @@ TEST_F(PstnNetworkPagesTest, EachModelShowsItsOwnShareOfThePages)
         for (const auto& [table, cases] : everyControl()) {
             for (const BoundCase& c : cases) {
                 SCOPED_TRACE(c.field);
-                QWidget* control = controlsOf(table->fieldByName(QString::fromLatin1(c.field))).value(0);
+                QWidget* control =
+                    controlsOf(table->fieldByName(QString::fromLatin1(c.field))).value(0);
                 ASSERT_NE(control, nullptr);
                 showWidget(*control);
-                EXPECT_EQ(control->isVisible(), !hiddenOnModels.contains(QString::fromLatin1(c.groupBox)));
+                EXPECT_EQ(control->isVisible(),
+                          !hiddenOnModels.contains(QString::fromLatin1(c.groupBox)));
                 EXPECT_TRUE(control->isEnabled());
             }
         }
@@ -349,16 +352,6 @@ protected:
         rig.panel.setPartImage(part, image);
     }
 
-    void type(FieldLineEdit& edit, const QString& text)
-    {
-        bringPagesToFront(edit);
-        edit.setFocus();
-        edit.selectAll();
-        QTest::keyClick(&edit, Qt::Key_Delete);
-        QTest::keyClicks(&edit, text);
-        QTest::keyClick(&edit, Qt::Key_Return);
-    }
-
     void click(QCheckBox& box)
     {
         bringPagesToFront(box);
@@ -395,8 +388,8 @@ QByteArray textBlock(const char* text)
 TEST_F(PagesOverTheLinkTest, NetworkSettingsReadShowAndAnEditGoesOutInTheNextWrite)
 {
     QByteArray addresses(64, '\0');
-    const unsigned char bytes[] = {10, 0, 0, 7, 255, 255, 0, 0, 10, 0, 0, 1, 9, 9, 9, 9,
-                                   1, 1, 1, 1, 0, 1, 0, 1};
+    const unsigned char bytes[] = {10, 0, 0, 7, 255, 255, 0, 0, 10, 0, 0, 1,
+                                   9,  9, 9, 9, 1,   1,   1, 1, 0,  1, 0, 1};
     for (int i = 0; i < int(std::size(bytes)); ++i)
         addresses[i] = char(bytes[i]);
     rig.panel.setPartImage(51, textBlock("segreto") + textBlock("tecnico") +
@@ -429,8 +422,8 @@ TEST_F(PagesOverTheLinkTest, NetworkSettingsReadShowAndAnEditGoesOutInTheNextWri
     EXPECT_FALSE(component<FieldCheckBox>(u"DBCheckBox14").isChecked());
     EXPECT_TRUE(component<FieldCheckBox>(u"DBCheckBox18").isChecked());
 
-    type(component<FieldLineEdit>(u"DBEdit_Net_UserName"), QStringLiteral("manutentore"));
-    type(component<FieldLineEdit>(u"DBEdit_Net_DNS2"), QStringLiteral("008.008.004.004"));
+    typeAndEnter(component<FieldLineEdit>(u"DBEdit_Net_UserName"), QStringLiteral("manutentore"));
+    typeAndEnter(component<FieldLineEdit>(u"DBEdit_Net_DNS2"), QStringLiteral("008.008.004.004"));
     click(component<FieldCheckBox>(u"DBCheckBox14"));
     transfer(16, WriteDirection);
     EXPECT_EQ(rig.panel.writtenBlock(51, 1), textBlock("manutentore"));
@@ -541,11 +534,7 @@ TEST_F(PagesOverTheLinkTest, ContactIdCallParametersReadShowAndAnEditGoesOutInTh
     EXPECT_EQ(component<FieldCheckBox>(u"DBCheckBox9").text(), "ON");
 
     auto& wait = component<FieldSpinBox>(u"DBSpinEdit_IDC_Attesa_Risposta");
-    bringPagesToFront(wait);
-    wait.setFocus();
-    wait.selectAll();
-    QTest::keyClicks(&wait, QStringLiteral("30"));
-    QTest::keyClick(&wait, Qt::Key_Return);
+    typeAndEnter(wait, QStringLiteral("30"));
     click(component<FieldCheckBox>(u"DBCheckBox_IDC_RipristinoZone"));
     transfer(10, WriteDirection);
     EXPECT_EQ(rig.panel.writtenBlock(34, 0).mid(40, 4), bytes({4, 30, 50, 0}, 4));

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <sqlite3.h>
 
@@ -112,22 +113,26 @@ std::optional<TableDamage> CatalogueCheck::checkTable(const TableDef& table)
     // The rows as the table itself holds them, by installation, and as reading through the
     // index gives them, as the program reads them.
     std::map<std::int64_t, std::vector<std::int64_t>> stored;
+    std::map<std::int64_t, std::int64_t> storedInstallation; // by row
     bool storedWhole = true;
     try {
         SqliteStatement scan(db_, QStringLiteral("SELECT row_id, root_id FROM %1 NOT INDEXED")
                                       .arg(CatalogueSql::quoted(table.name)));
-        while (scan.step())
+        while (scan.step()) {
             stored[scan.int64At(1)].push_back(scan.int64At(0));
+            storedInstallation.emplace(scan.int64At(0), scan.int64At(1));
+        }
     } catch (const CatalogueError&) {
         throwIfInterrupted();
         storedWhole = false;
     }
 
-    TableDamage damage{table.name,
-                       !storedWhole || rowsAreDamaged(found.telling, tablePages(table.name)),
-                       found.shown,
-                       {}};
     const std::vector<std::int64_t> installations = installationIds();
+    std::set<std::int64_t> affected;
+    // A row the index files under another installation than the row itself names: one of the
+    // two is wrong, and which cannot be told. Rebuilding the index from the rows would hand the
+    // row to the installation it names for good, so it counts as a damaged row of both.
+    bool misfiled = false;
     SqliteStatement select(db_, CatalogueSql::selectRows(table));
     for (const std::int64_t installation : installations) {
         std::vector<std::int64_t> rows;
@@ -138,12 +143,28 @@ std::optional<TableDamage> CatalogueCheck::checkTable(const TableDef& table)
                 rows.push_back(select.int64At(0));
         } catch (const CatalogueError&) {
             throwIfInterrupted();
-            damage.installations.push_back(installation);
+            affected.insert(installation);
             continue;
         }
-        if (storedWhole && rows != stored[installation])
-            damage.installations.push_back(installation);
+        if (!storedWhole || rows == stored[installation])
+            continue;
+        affected.insert(installation);
+        for (const std::int64_t row : rows) {
+            const auto named = storedInstallation.find(row);
+            if (named != storedInstallation.end() && named->second == installation)
+                continue;
+            misfiled = true;
+            if (named != storedInstallation.end() &&
+                std::binary_search(installations.begin(), installations.end(), named->second))
+                affected.insert(named->second);
+        }
     }
+
+    TableDamage damage{table.name,
+                       !storedWhole || misfiled ||
+                           rowsAreDamaged(found.telling, tablePages(table.name)),
+                       found.shown,
+                       {affected.begin(), affected.end()}};
     // Rows on pages that cannot be read belong to installations nobody can name.
     if (!storedWhole && damage.installations.empty())
         damage.installations = installations;

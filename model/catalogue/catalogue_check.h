@@ -18,8 +18,9 @@ struct TableDef;
 struct TableDamage
 {
     QString table;
-    // False when only the table's index is damaged: every row is still in the table, and
-    // rebuilding the index from them gives back what reading through it missed.
+    // False when only the table's index is damaged: every row is still in the table, under the
+    // installation its index entry names, and rebuilding the index from them gives back what
+    // reading through it missed.
     bool rowsDamaged = false;
     QStringList findings; // SQLite's own words
     // The installations (their file row ids) whose rows in the table read otherwise than they

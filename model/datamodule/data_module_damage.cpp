@@ -105,12 +105,14 @@ struct AffectedNames
 QString damageMessage(const QString& path, const Repair& repair, const AffectedNames& names)
 {
     QStringList message;
+    // Nothing was lost only when no rows are damaged anywhere in the file.
+    const QString nothingLost =
+        repair.lostTables.isEmpty() ? QStringLiteral(" Nessun dato è andato perso.") : QString();
     if (!repair.rebuiltTables.isEmpty())
         message << QStringLiteral("Il catalogo %1 aveva l'indice danneggiato nelle tabelle %2: "
-                                  "è stato ricostruito dalle righe, che sono tutte nel file. "
-                                  "Nessun dato è andato perso.\nConfigurazioni interessate, "
-                                  "ora lette per intero: %3")
-                       .arg(path, repair.rebuiltTables.join(QStringLiteral(", ")),
+                                  "è stato ricostruito dalle righe, che sono tutte nel file.%3"
+                                  "\nConfigurazioni interessate, ora lette per intero: %4")
+                       .arg(path, repair.rebuiltTables.join(QStringLiteral(", ")), nothingLost,
                             listOf(names.recovered));
     if (!names.unsaved.isEmpty())
         message << QStringLiteral("Le configurazioni %1 hanno modifiche non salvate e mostrano "

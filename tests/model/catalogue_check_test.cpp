@@ -110,6 +110,24 @@ TEST_F(CatalogueFileTest, ASoundCatalogueChecksClean)
     EXPECT_TRUE(check.checkAll().empty());
 }
 
+// One flipped bit moves a keypad of site 3 to site 1 in the table while its index entry still
+// names site 3. Which of the two is right cannot be told, and rebuilding the index from the
+// table would hand the row to site 1 for good: both sites' rows count as damaged.
+TEST_F(CatalogueFileTest, ARowStoredUnderAnotherSiteThanItsIndexEntryDamagesBothSites)
+{
+    writeManyKeypads(path, schema);
+    const qint64 keypadOfSite3 = 2 * kKeypadsPerSite + 1 + kKeypadsPerSite / 2;
+    flipBitsInRow(path, QStringLiteral("Keypads"), keypadOfSite3, QStringLiteral("root_id"), 0x02);
+
+    CatalogueCheck check(path, schema);
+    const std::vector<TableDamage> found = check.checkAll();
+
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].table, QStringLiteral("Keypads"));
+    EXPECT_TRUE(found[0].rowsDamaged);
+    EXPECT_EQ(found[0].installations, (std::vector<std::int64_t>{1, 3}));
+}
+
 TEST_F(CatalogueFileTest, RebuildingADamagedIndexGivesBackTheRowsItHid)
 {
     writeManyKeypads(path, schema);

@@ -147,6 +147,74 @@ TEST_F(CatalogueDamageTest, DamagedRowsKeepTheirInstallationClosedAndAreNeverWri
     EXPECT_EQ(pageBytes(page), damaged);
 }
 
+// One flipped bit stores an event of inst3 under inst1 while its index entry still names inst3.
+// Neither installation can be trusted to be whole, nothing may claim that no data was lost, and
+// the index is not rebuilt over the damage, so every later start finds it again.
+TEST_F(CatalogueDamageTest, ARowWhoseInstallationDiffersFromItsIndexEntryKeepsBothClosed)
+{
+    const qint64 eventOfInst3 = 2 * kLogRows + 729;
+    test::flipBitsInRow(path(), QStringLiteral("CDSet_Log"), eventOfInst3,
+                        QStringLiteral("root_id"), 0x02);
+    for (const char* start : {"first start", "next start"}) {
+        host.messages.clear();
+        TDM dm(host, folder.path());
+        ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready) << start;
+
+        waitForMessage();
+        ASSERT_EQ(host.messages.size(), 1) << start;
+        const QString& message = host.messages[0];
+        EXPECT_TRUE(message.contains(QStringLiteral("danneggiato nelle righe delle tabelle "
+                                                    "CDSet_Log")))
+            << start << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("\"inst1\" (riga 1)")))
+            << start << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("\"inst3\" (riga 3)")))
+            << start << ": " << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("\"inst2\"")))
+            << start << ": " << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("Nessun dato è andato perso")))
+            << start << ": " << message.toStdString();
+
+        goTo(dm, "inst2");
+        EXPECT_EQ(dm.CDSet_Log.recordCount(), kLogRows) << start;
+        EXPECT_THROW(goTo(dm, "inst1"), DatasetError) << start;
+        EXPECT_THROW(goTo(dm, "inst3"), DatasetError) << start;
+    }
+}
+
+// A rebuilt index in one table and damaged rows in another: the rows of the rebuilt table are all
+// there, but the message never says that nothing was lost.
+TEST_F(CatalogueDamageTest, ARebuiltIndexBesideDamagedRowsElsewhereNeverClaimsNothingWasLost)
+{
+    {
+        RecordingHost quiet;
+        TDM dm(quiet, folder.path());
+        ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready);
+        for (const char* name : {"inst1", "inst3"}) {
+            goTo(dm, name);
+            appendRow(dm.CDSet_Ingressi, {{"_ID", 1}, {"_Nome", QString::fromLatin1(name)}});
+        }
+        ASSERT_TRUE(dm.Save());
+    }
+    damageLeaf("CDSet_Log by root", false, test::halveCellCount);
+    // inst3's input, the second saved, is stored under inst1.
+    test::flipBitsInRow(path(), QStringLiteral("CDSet_Ingressi"), 2, QStringLiteral("root_id"),
+                        0x02);
+    TDM dm(host, folder.path());
+    ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready);
+
+    waitForMessage();
+    ASSERT_EQ(host.messages.size(), 1);
+    const QString& message = host.messages[0];
+    EXPECT_TRUE(message.contains(QStringLiteral("indice danneggiato nelle tabelle CDSet_Log")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("danneggiato nelle righe delle tabelle "
+                                                "CDSet_Ingressi")))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Nessun dato è andato perso")))
+        << message.toStdString();
+}
+
 TEST_F(CatalogueDamageTest, DamageInTheFirstInstallationLeavesTheOthersUsable)
 {
     damageLeaf("CDSet_Log", true, test::fillWithJunk);

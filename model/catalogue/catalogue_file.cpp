@@ -1,6 +1,7 @@
 #include "catalogue_file.h"
 
 #include "catalogue_busy_error.h"
+#include "catalogue_objects.h"
 #include "catalogue_sql.h"
 #include "field_definitions.h"
 #include "new_file_beside.h"
@@ -133,6 +134,7 @@ void CatalogueFile::open(const QString& path)
         SqliteTransaction read(*db, SqliteTransaction::Kind::Read);
         checkFormat(*db);
         checkIntact(*db, schema_);
+        CatalogueObjects::check(*db, schema_);
         FieldDefinitions::check(*db, schema_);
         tables.reserve(schema_.tables().size());
         for (const TableDef& table : schema_.tables())

@@ -61,24 +61,20 @@ QString createTable(const TableDef& table)
         .arg(quoted(table.name), columns.join(QStringLiteral(", ")));
 }
 
-namespace {
-
 QString rootIndexName(const TableDef& table)
 {
-    return quoted(table.name + QStringLiteral(" by root"));
+    return table.name + QStringLiteral(" by root");
 }
-
-} // namespace
 
 QString createRootIndex(const TableDef& table)
 {
     return QStringLiteral("CREATE INDEX %1 ON %2 (root_id)")
-        .arg(rootIndexName(table), quoted(table.name));
+        .arg(quoted(rootIndexName(table)), quoted(table.name));
 }
 
 QString rebuildRootIndex(const TableDef& table)
 {
-    return QStringLiteral("REINDEX %1").arg(rootIndexName(table));
+    return QStringLiteral("REINDEX %1").arg(quoted(rootIndexName(table)));
 }
 
 QString selectRows(const TableDef& table)

@@ -26,6 +26,7 @@ std::vector<int> valueFields(const TableDef& table);
 
 QString createFieldsTable();
 QString createTable(const TableDef& table);
+QString rootIndexName(const TableDef& table);    // nested tables only
 QString createRootIndex(const TableDef& table);  // nested tables only
 QString rebuildRootIndex(const TableDef& table); // nested tables only
 

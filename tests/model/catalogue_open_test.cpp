@@ -111,6 +111,37 @@ const BadFile badFiles[] = {
          writeSample(path);
          runSql(path, "DROP TABLE \"Days\"");
      }},
+    {"ForeignTrigger",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "CREATE TRIGGER wipe AFTER UPDATE ON \"Sites\" "
+                      "BEGIN DELETE FROM \"Areas\"; END");
+     }},
+    {"ForeignView",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "CREATE VIEW names AS SELECT \"_Name\" FROM \"Sites\"");
+     }},
+    {"ForeignIndex",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "CREATE INDEX \"Zones by number\" ON \"Zones\" (\"_ZoneNo\")");
+     }},
+    {"ForeignTable",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "CREATE TABLE notes (text TEXT)");
+     }},
+    {"ColumnAdded",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "ALTER TABLE \"Zones\" ADD COLUMN extra TEXT DEFAULT 'x'");
+     }},
+    {"RootIndexMissing",
+     [](const QString& path) {
+         writeSample(path);
+         runSql(path, "DROP INDEX \"Zones by root\"");
+     }},
     {"NewerFormat",
      [](const QString& path) {
          writeSample(path);
@@ -252,10 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const QString& path) {
                                      writeBytes(path, QByteArrayLiteral("someone's notes"));
                                  }},
-                      TakenPlace{"AFolder",
-                                 [](const QString& path) {
-                                     QDir().mkdir(path);
-                                 }}),
+                      TakenPlace{"AFolder", [](const QString& path) { QDir().mkdir(path); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A save cut short leaves its journal beside the file; once the file is removed, a new file at
@@ -283,7 +311,8 @@ TEST_F(CatalogueFileTest, NewCatalogueInAMissingFolderFailsLeavingNothingBehind)
         EXPECT_EQ(error.path(), target);
     }
 
-    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(
+        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 // Copies of the program on their first run at once: each finds no catalogue, makes one, and

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -182,6 +183,24 @@ TEST_F(DataModuleTest, AnUnusableFileIsLoggedShownAndLeftExactlyAsItWas)
              sqlite3_open(p.toUtf8().constData(), &db);
              sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", nullptr, nullptr,
                           nullptr);
+             sqlite3_close(db);
+         }},
+        // Left in, its trigger would empty every installation's inputs at the next save.
+        {"a catalogue with another program's trigger",
+         [](const QString& p) {
+             {
+                 RecordingHost quiet;
+                 TDM dm(quiet, QFileInfo(p).absolutePath());
+                 dm.DataModuleCreate();
+                 addInstallations(dm, 2);
+                 dm.DataModuleDestroy();
+             }
+             sqlite3* db = nullptr;
+             sqlite3_open(p.toUtf8().constData(), &db);
+             sqlite3_exec(db,
+                          "CREATE TRIGGER wipe AFTER UPDATE ON CDSet_Kelvaro "
+                          "BEGIN DELETE FROM CDSet_Ingressi; END",
+                          nullptr, nullptr, nullptr);
              sqlite3_close(db);
          }},
     };

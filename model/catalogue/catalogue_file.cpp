@@ -37,16 +37,18 @@ void checkFormat(SqliteDatabase& db)
                                  .arg(CatalogueSql::formatVersion));
 }
 
-// Checks the pages read at every start: the file's own tables and the installations. The nested
+// Checks the pages read at every start: the file's own tables and the installations, each with
+// its index against its rows, as the field definitions are read without theirs. The nested
 // tables hold nearly all of a large file, and checking them would make every start read the
-// whole file; a damaged page there is found when its installation is read.
+// whole file; a damaged page there is found when its installation is read, and the rest by the
+// whole-file check after the start.
 void checkIntact(SqliteDatabase& db, const Schema& schema)
 {
     const QString tables[] = {QStringLiteral("sqlite_schema"), QStringLiteral("catalogue_fields"),
                               schema.root().name};
     for (const QString& table : tables) {
         const QString verdict =
-            pragmaText(db, QStringLiteral("quick_check(%1)").arg(CatalogueSql::quoted(table)));
+            pragmaText(db, QStringLiteral("integrity_check(%1)").arg(CatalogueSql::quoted(table)));
         if (verdict != QLatin1String("ok"))
             throw CatalogueError(
                 db.path(), QStringLiteral("the file is damaged (%1)").arg(verdict.simplified()));

@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "damaged_pages.h"
 
 #include "support/mini_schema.h"
 #include "support/record_tree.h"
@@ -141,6 +142,14 @@ const BadFile badFiles[] = {
      [](const QString& path) {
          writeSample(path);
          runSql(path, "DROP INDEX \"Zones by root\"");
+     }},
+    // The program reads its field definitions without their index, which the start must still
+    // find damaged.
+    {"FieldDefinitionsIndexDamaged",
+     [](const QString& path) {
+         writeSample(path);
+         flipBitsInRow(path, QStringLiteral("sqlite_autoindex_catalogue_fields_1"), 3,
+                       QStringLiteral("field_order"), 0x04);
      }},
     {"NewerFormat",
      [](const QString& path) {

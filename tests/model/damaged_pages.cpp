@@ -22,14 +22,26 @@ qint64 filePageSize(const QString& path)
     return size.int64At(0);
 }
 
-int columnIndex(const QString& path, const QString& table, const QString& column)
+// Where a column of a table, or of an index, stands in its records.
+int columnIndex(const QString& path, const QString& tree, const QString& column)
 {
     SqliteDatabase db(path, SqliteDatabase::OpenMode::ReadOnly);
-    SqliteStatement find(db, QStringLiteral("SELECT cid FROM pragma_table_info(?) WHERE name = ?"));
-    find.bindText(1, table);
+    SqliteStatement find(db,
+                         QStringLiteral("SELECT cid FROM pragma_table_info(?1) WHERE name = ?2 "
+                                        "UNION ALL "
+                                        "SELECT seqno FROM pragma_index_info(?1) WHERE name = ?2"));
+    find.bindText(1, tree);
     find.bindText(2, column);
     EXPECT_TRUE(find.step()) << column.toStdString();
     return static_cast<int>(find.int64At(0));
+}
+
+int bigEndian(const QByteArray& bytes, int offset, int size)
+{
+    qint64 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return static_cast<int>(value);
 }
 
 // SQLite's variable-length integer at `offset`, which is moved past it.
@@ -55,30 +67,57 @@ int serialTypeSize(qint64 type)
     return static_cast<int>((type - 12 - type % 2) / 2);
 }
 
-// The offset on a leaf page of a table of one column of one row's record; none when the row is
-// not on the page. The record format: a header of its size and one serial type per column,
-// then the columns' bytes.
-std::optional<int> columnOffset(const QByteArray& page, qint64 rowId, int column,
-                                qint64& serialType)
+struct StoredColumn
 {
+    int offset; // of its bytes on the page
+    qint64 serialType;
+};
+
+// The columns of the record at `offset`: a header of its size and one serial type per column,
+// then the columns' bytes.
+std::vector<StoredColumn> recordColumns(const QByteArray& page, int offset)
+{
+    int header = offset;
+    const int body = offset + static_cast<int>(readVarint(page, header));
+    std::vector<StoredColumn> columns;
+    for (int next = body; header < body;) {
+        const qint64 type = readVarint(page, header);
+        columns.push_back({next, type});
+        next += serialTypeSize(type);
+    }
+    return columns;
+}
+
+// A row id as an index entry stores it, as its last column: a whole number of 1 to 8 bytes, or
+// the constant 0 or 1.
+qint64 storedRowId(const QByteArray& page, const StoredColumn& column)
+{
+    if (column.serialType == 8 || column.serialType == 9)
+        return column.serialType - 8;
+    const int size = serialTypeSize(column.serialType);
+    qint64 value = static_cast<signed char>(page[column.offset]);
+    for (int i = 1; i < size; ++i)
+        value = value * 256 + static_cast<unsigned char>(page[column.offset + i]);
+    return value;
+}
+
+// The columns of the row `rowId` on a leaf page of its table, or of its entry on a leaf page of
+// an index; none when it is not on the page.
+std::optional<std::vector<StoredColumn>> entryOnPage(const QByteArray& page, qint64 rowId)
+{
+    constexpr char indexLeaf = 0x0A;
     constexpr char tableLeaf = 0x0D;
-    if (page[0] != tableLeaf)
+    if (page[0] != indexLeaf && page[0] != tableLeaf)
         return std::nullopt;
-    const int cells =
-        (static_cast<unsigned char>(page[3]) << 8) | static_cast<unsigned char>(page[4]);
+    const int cells = bigEndian(page, 3, 2);
     for (int cell = 0; cell < cells; ++cell) {
-        int offset = (static_cast<unsigned char>(page[8 + 2 * cell]) << 8) |
-                     static_cast<unsigned char>(page[9 + 2 * cell]);
+        int offset = bigEndian(page, 8 + 2 * cell, 2);
         readVarint(page, offset); // the record's size
-        if (readVarint(page, offset) != rowId)
+        if (page[0] == tableLeaf && readVarint(page, offset) != rowId)
             continue;
-        const int record = offset;
-        int header = offset;
-        int body = record + static_cast<int>(readVarint(page, header));
-        for (int i = 0; i < column; ++i)
-            body += serialTypeSize(readVarint(page, header));
-        serialType = readVarint(page, header);
-        return body;
+        std::vector<StoredColumn> columns = recordColumns(page, offset);
+        if (page[0] == tableLeaf || storedRowId(page, columns.back()) == rowId)
+            return columns;
     }
     return std::nullopt;
 }
@@ -123,26 +162,26 @@ void fillWithJunk(QByteArray& page)
     page.fill(char(0xA5));
 }
 
-void flipBitsInRow(const QString& path, const QString& table, qint64 rowId, const QString& column,
+void flipBitsInRow(const QString& path, const QString& tree, qint64 rowId, const QString& column,
                    unsigned char mask)
 {
-    const int columnNumber = columnIndex(path, table, column);
+    const auto columnNumber = static_cast<std::size_t>(columnIndex(path, tree, column));
     bool flipped = false;
-    for (const qint64 page : leafPages(path, table)) {
+    for (const qint64 page : leafPages(path, tree)) {
         changePage(path, page, [&](QByteArray& bytes) {
-            qint64 serialType = 0;
-            if (const std::optional<int> offset =
-                    columnOffset(bytes, rowId, columnNumber, serialType)) {
-                constexpr qint64 oneByteInteger = 1;
-                ASSERT_EQ(serialType, oneByteInteger);
-                bytes[*offset] = static_cast<char>(bytes[*offset] ^ mask);
-                flipped = true;
-            }
+            const std::optional<std::vector<StoredColumn>> entry = entryOnPage(bytes, rowId);
+            if (!entry)
+                return;
+            constexpr qint64 oneByteInteger = 1;
+            ASSERT_EQ(entry->at(columnNumber).serialType, oneByteInteger);
+            const int offset = entry->at(columnNumber).offset;
+            bytes[offset] = static_cast<char>(bytes[offset] ^ mask);
+            flipped = true;
         });
         if (flipped)
             return;
     }
-    FAIL() << "row " << rowId << " is not in " << table.toStdString();
+    FAIL() << "row " << rowId << " is not in " << tree.toStdString();
 }
 
 QString integrityCheck(const QString& path)

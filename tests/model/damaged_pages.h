@@ -21,9 +21,10 @@ void halveCellCount(QByteArray& page);
 // Nothing on the page can be read.
 void fillWithJunk(QByteArray& page);
 
-// Flips the bits of `mask` in one stored column of one row of the table, leaving its indexes as
-// they were. The column must hold an integer stored in a single byte.
-void flipBitsInRow(const QString& path, const QString& table, qint64 rowId, const QString& column,
+// Flips the bits of `mask` in one stored column of the row `rowId` of a table, or of that row's
+// entry in an index, leaving everything else as it was. The column must hold an integer stored
+// in a single byte.
+void flipBitsInRow(const QString& path, const QString& tree, qint64 rowId, const QString& column,
                    unsigned char mask);
 
 // What SQLite's full check of the file says: "ok" for a sound file.

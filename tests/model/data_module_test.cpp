@@ -1,3 +1,5 @@
+#include "damaged_pages.h"
+
 #include "support/recording_host.h"
 #include "support/table_rows.h"
 
@@ -53,6 +55,16 @@ void addInstallations(TDM& dm, int count)
                                  {"_DataOra1", QDateTime(QDate(2026, 1, i), QTime(10, 0))},
                                  {"_Reading", true}});
     }
+}
+
+// A catalogue saved by the program at `path`.
+void writeTwoInstallations(const QString& path)
+{
+    RecordingHost quiet;
+    TDM dm(quiet, QFileInfo(path).absolutePath());
+    ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready);
+    addInstallations(dm, 2);
+    ASSERT_TRUE(dm.DataModuleDestroy());
 }
 
 class DataModuleTest : public ::testing::Test
@@ -188,13 +200,7 @@ TEST_F(DataModuleTest, AnUnusableFileIsLoggedShownAndLeftExactlyAsItWas)
         // Left in, its trigger would empty every installation's inputs at the next save.
         {"a catalogue with another program's trigger",
          [](const QString& p) {
-             {
-                 RecordingHost quiet;
-                 TDM dm(quiet, QFileInfo(p).absolutePath());
-                 dm.DataModuleCreate();
-                 addInstallations(dm, 2);
-                 dm.DataModuleDestroy();
-             }
+             writeTwoInstallations(p);
              sqlite3* db = nullptr;
              sqlite3_open(p.toUtf8().constData(), &db);
              sqlite3_exec(db,
@@ -202,6 +208,12 @@ TEST_F(DataModuleTest, AnUnusableFileIsLoggedShownAndLeftExactlyAsItWas)
                           "BEGIN DELETE FROM CDSet_Ingressi; END",
                           nullptr, nullptr, nullptr);
              sqlite3_close(db);
+         }},
+        {"a catalogue whose field definitions' index is damaged",
+         [](const QString& p) {
+             writeTwoInstallations(p);
+             test::flipBitsInRow(p, QStringLiteral("sqlite_autoindex_catalogue_fields_1"), 3,
+                                 QStringLiteral("field_order"), 0x04);
          }},
     };
     for (const Case& c : cases) {

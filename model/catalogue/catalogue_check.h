@@ -24,7 +24,8 @@ struct TableDamage
     bool rowsDamaged = false;
     QStringList findings; // SQLite's own words
     // The installations (their file row ids) whose rows in the table read otherwise than they
-    // are stored, or could not be read; every installation when that cannot be told apart.
+    // are stored, or could not be read, in ascending order, with those that the rows read under
+    // another installation name as theirs; every installation when that cannot be told apart.
     std::vector<std::int64_t> installations;
 };
 

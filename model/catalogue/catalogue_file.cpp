@@ -135,8 +135,9 @@ void CatalogueFile::open(const QString& path)
         // recovery of a save cut short writes, when the first read finds its journal.
         SqliteTransaction read(*db, SqliteTransaction::Kind::Read);
         checkFormat(*db);
-        checkIntact(*db, schema_);
+        // Before any table is read: checking a table runs the constraints its definition holds.
         CatalogueObjects::check(*db, schema_);
+        checkIntact(*db, schema_);
         FieldDefinitions::check(*db, schema_);
         tables.reserve(schema_.tables().size());
         for (const TableDef& table : schema_.tables())

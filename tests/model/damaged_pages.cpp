@@ -36,12 +36,11 @@ int columnIndex(const QString& path, const QString& tree, const QString& column)
     return static_cast<int>(find.int64At(0));
 }
 
-int bigEndian(const QByteArray& bytes, int offset, int size)
+// A page header's number of two bytes, most significant first.
+int twoByteNumber(const QByteArray& bytes, int offset)
 {
-    qint64 value = 0;
-    for (int i = 0; i < size; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return static_cast<int>(value);
+    return (static_cast<unsigned char>(bytes[offset]) << 8) |
+           static_cast<unsigned char>(bytes[offset + 1]);
 }
 
 // SQLite's variable-length integer at `offset`, which is moved past it.
@@ -109,9 +108,9 @@ std::optional<std::vector<StoredColumn>> entryOnPage(const QByteArray& page, qin
     constexpr char tableLeaf = 0x0D;
     if (page[0] != indexLeaf && page[0] != tableLeaf)
         return std::nullopt;
-    const int cells = bigEndian(page, 3, 2);
+    const int cells = twoByteNumber(page, 3);
     for (int cell = 0; cell < cells; ++cell) {
-        int offset = bigEndian(page, 8 + 2 * cell, 2);
+        int offset = twoByteNumber(page, 8 + 2 * cell);
         readVarint(page, offset); // the record's size
         if (page[0] == tableLeaf && readVarint(page, offset) != rowId)
             continue;

@@ -292,7 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const QString& path) {
                                      writeBytes(path, QByteArrayLiteral("someone's notes"));
                                  }},
-                      TakenPlace{"AFolder", [](const QString& path) { QDir().mkdir(path); }}),
+                      TakenPlace{"AFolder",
+                                 [](const QString& path) {
+                                     QDir().mkdir(path);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A save cut short leaves its journal beside the file; once the file is removed, a new file at
@@ -320,8 +323,7 @@ TEST_F(CatalogueFileTest, NewCatalogueInAMissingFolderFailsLeavingNothingBehind)
         EXPECT_EQ(error.path(), target);
     }
 
-    EXPECT_TRUE(
-        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 // Copies of the program on their first run at once: each finds no catalogue, makes one, and

@@ -135,7 +135,8 @@ TEST(LinkEndToEnd, APanelOfAnotherTypeAsksFirstAndNoEndsWithoutSuccess)
 }
 
 // A stand-in for the network part whose last block carries the LAN address: an address that
-// is no address ends the write before that block goes out, once, naming the part and the field.
+// is no address ends the write before that block goes out, once, naming the part and the field,
+// and telling that the panel has the blocks before it.
 TEST(LinkEndToEnd, AnErrorInsideAPartEndsTheTransferOnceNamingThePartAndTheField)
 {
     PartLayouts layouts;
@@ -157,9 +158,12 @@ TEST(LinkEndToEnd, AnErrorInsideAPartEndsTheTransferOnceNamingThePartAndTheField
 
     ASSERT_TRUE(rig.run(16, 1));
     EXPECT_EQ(rig.dialogs.boxes,
-              QStringList({QStringLiteral("warning: Part 51 (Configuration: Network Parameters "
-                                          "part): CDSet_Kelvaro, row 1, field "
-                                          "_Net_LocalIPAddress: Invalid IP4 Address string")}));
+              QStringList({QString::fromUtf8("warning: Part 51 (Configuration: Network Parameters "
+                                             "part): CDSet_Kelvaro, row 1, field "
+                                             "_Net_LocalIPAddress: Invalid IP4 Address string\r\n"
+                                             "Parti inviate alla centrale: 0 di 1.\r\n"
+                                             "La parte in corso si è fermata al blocco 4 di 5 e "
+                                             "può essere incompleta.")}));
     for (int block = 0; block < 4; ++block)
         EXPECT_EQ(rig.panel.writtenBlock(51, block), QByteArray(64, '\0')) << block;
     EXPECT_TRUE(rig.panel.writtenBlock(51, 4).isEmpty()) << "the failing block is never sent";

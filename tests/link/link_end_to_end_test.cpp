@@ -76,6 +76,38 @@ TEST(LinkEndToEnd, ReadingTheEventLogStopsAtTheEndOfTheLogAndFillsTheTable)
     EXPECT_EQ(rig.window.statusTexts.value(4), QStringLiteral("ID:12"));
 }
 
+// A record the panel dated 30 February stops nothing: the events after it are read, it is kept
+// without a date, and the transfer's end tells of it before the success.
+TEST(LinkEndToEnd, AnEventWithoutAValidDateIsKeptUndatedAndTold)
+{
+    LinkRig rig;
+    rig.panel.setBlockSize(50, 63);
+    QByteArray log = eventLog(10);
+    log[2 * 9 + 4] = char(30);
+    log[2 * 9 + 5] = char(2);
+    rig.panel.setPartImage(50, log);
+
+    ASSERT_TRUE(rig.run(SectionEventLog, 0));
+
+    EXPECT_EQ(rig.dialogs.boxes,
+              QStringList({QStringLiteral("warning: Part 50 (Log Events Part): CDSet_Log: 1 of "
+                                          "the 10 rows read are events without a valid date, "
+                                          "kept without one"),
+                           Success}));
+    ASSERT_EQ(rig.dm.CDSet_Log.recordCount(), 10);
+    int undated = 0;
+    for (int row = 1; row <= 10; ++row) {
+        rig.dm.CDSet_Log.setRecNo(row);
+        if (!rig.dm.CDSet_Log.fieldByName(u"_DataOra1").value().isNull())
+            continue;
+        ++undated;
+        EXPECT_EQ(rig.dm.CDSet_Log.fieldByName(u"_ID").asInteger(), 2);
+        EXPECT_EQ(rig.dm.CDSet_Log.fieldByName(u"_Giorno").asInteger(), 30);
+        EXPECT_EQ(rig.dm.CDSet_Log.fieldByName(u"_Mese").asInteger(), 2);
+    }
+    EXPECT_EQ(undated, 1);
+}
+
 TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
 {
     struct Case
@@ -103,6 +135,8 @@ TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
         {"reply cut short", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::CutShort); },
          checkList},
         {"stall in the log", [](SimulatedPanel& p) { p.stallFromRequest(5); }, TimeoutAdvice},
+        {"log blocks of four records", [](SimulatedPanel& p) { p.setBlockSize(50, 4 * 9); },
+         TimeoutAdvice},
     };
     for (const Case& c : cases) {
         LinkRig rig;

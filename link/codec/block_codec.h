@@ -52,7 +52,7 @@ private:
     // Gathers the blocks of a multi-block part; the largest part has 47 blocks of 64 bytes.
     BlockBuffer partBuffer_{47 * 64};
     LayoutTransfer layoutTransfer_{context_, exchange_, partBuffer_};
-    EventLogPart eventLog_{context_.tables, exchange_, state_};
+    EventLogPart eventLog_{context_, exchange_, state_};
 };
 
 } // namespace kvr

@@ -5,7 +5,7 @@
 namespace kvr {
 
 class PanelExchange;
-class ConfigurationTables;
+struct CodecContext;
 struct LinkState;
 
 // Part 50: reads the panel's event log block by block (7 records each) and, once the log has
@@ -13,14 +13,15 @@ struct LinkState;
 class EventLogPart
 {
 public:
-    EventLogPart(ConfigurationTables& tables, PanelExchange& exchange, LinkState& state);
+    EventLogPart(CodecContext& context, PanelExchange& exchange, LinkState& state);
 
-    // Returns an ExchangeResult. Sets the state's BlockIndex to the last block once the log
-    // has ended, so the engine counts the part as done.
+    // Returns an ExchangeResult: a reply shorter than a block is NoValidReply and is not kept.
+    // Sets the state's BlockIndex to the last block once the log has ended, so the engine counts
+    // the part as done. Events kept without a date are told in the context's notices.
     int transfer(int block);
 
 private:
-    ConfigurationTables& tables_;
+    CodecContext& context_;
     PanelExchange& exchange_;
     LinkState& state_;
     BlockBuffer buffer_;

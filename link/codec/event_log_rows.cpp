@@ -102,7 +102,7 @@ void setRecordFields(ConfigurationTables& tables, Table& log, int position,
 
 } // namespace
 
-void decodeEventLog(ConfigurationTables& tables, const QByteArray& records)
+EventLogDecoding decodeEventLog(ConfigurationTables& tables, const QByteArray& records)
 {
     Table& log = tables.table(u"CDSet_Log");
     Field& dayColour = log.fieldByName(u"_Log_ColorRowDate");
@@ -111,6 +111,7 @@ void decodeEventLog(ConfigurationTables& tables, const QByteArray& records)
     // Rows of one day share a shade; the shade changes whenever the day does.
     bool shade = false;
     int lastDay = 0;
+    EventLogDecoding decoding;
     const int count = std::min<int>(EventRecordLayout::MaxCount,
                                     static_cast<int>(records.size()) / EventRecordLayout::Size);
     for (int position = 0; position < count; ++position) {
@@ -118,14 +119,23 @@ void decodeEventLog(ConfigurationTables& tables, const QByteArray& records)
         log.append();
         setRecordFields(tables, log, position, record);
         const std::optional<QDateTime> when = record.dateTime();
-        if (!when) {
-            // The first record without a date ends the log; a log without any dated record
-            // still shows its end row.
+        if (!when && record.endsLog()) {
+            // The first end record without a date ends the log; a log without any other row
+            // still shows its end.
             if (position > 0)
                 log.cancel();
             else
                 log.post();
             break;
+        }
+        if (!when) {
+            // The event itself matters more than its date: a record with its clock bytes
+            // damaged keeps the day and time it came with, without a date of its own or a day
+            // to shade it by.
+            dayColour.setAsBoolean(false);
+            ++decoding.undated;
+            log.post();
+            continue;
         }
         log.fieldByName(u"_DataOra1").setValue(*when);
         if (record.day != lastDay)
@@ -136,6 +146,8 @@ void decodeEventLog(ConfigurationTables& tables, const QByteArray& records)
     }
     log.checkBrowseMode();
     log.first();
+    decoding.rows = log.recordCount();
+    return decoding;
 }
 
 } // namespace kvr

@@ -202,9 +202,8 @@ PartLayout messageWords()
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
         Table& inputs = inputsOf(context);
         Table& vocabulary = context.tables.table(Vocabulary);
-        rewriteRows(inputs, [&](int row) {
-            readMessageWords(inputs, vocabulary, bytes, RecordBytes * (row - 1));
-        });
+        readMessageWords(inputs, vocabulary, bytes, TravellingWords,
+                         [](int row) { return RecordBytes * (row - 1); });
     };
     return layout;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace kvr {
 
 class Table;
@@ -12,18 +14,17 @@ constexpr int TravellingWords = 4;
 
 // One word: `_IMsg`word of the current row at `offset`, high byte first.
 void writeMessageWord(Table& owner, QByteArray& block, int offset, int word);
-// Sets `_IMsg`word of the current row, which is being edited, to the number at `offset` and
-// `_Msg`word to that word of the vocabulary (word w is its row w + 1), leaving the vocabulary on
-// that row. A number the vocabulary has no row for raises a FieldError naming `_Msg`word.
-void readMessageWord(Table& owner, Table& vocabulary, const QByteArray& bytes, int offset,
-                     int word);
 
 // Writes `_IMsg1` .. `_IMsg4` of the table's current row at `offset` onwards.
 void writeMessageWords(Table& owner, QByteArray& block, int offset);
 
-// Sets `_IMsg`k of the current row, which is being edited, to the number at `offset` + 2(k - 1)
-// and `_Msg`k to that word of the vocabulary (word w is its row w + 1). A number the vocabulary
-// has no row for raises a FieldError naming `_Msg`k.
-void readMessageWords(Table& owner, Table& vocabulary, const QByteArray& bytes, int offset);
+// Reads words 1 to `wordCount` of every row of `owners`: the row's record lies at
+// `recordOffset(row)` (asked with the row current), word k at 2(k - 1) in it. `_IMsg`k gets the
+// number and `_Msg`k that word of the vocabulary (word w is its row w + 1); the vocabulary is left
+// on the last word's row. Every word is looked up before any row changes, so that a number the
+// vocabulary has no row for, which raises a FieldError naming the row's `_Msg`k, leaves every
+// row as it was.
+void readMessageWords(Table& owners, Table& vocabulary, const QByteArray& bytes, int wordCount,
+                      const std::function<int(int row)>& recordOffset);
 
 } // namespace kvr

@@ -140,9 +140,8 @@ PartLayout messageWords()
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
         Table& outputs = outputsOf(context);
         Table& vocabulary = context.tables.table(VocabularyTable);
-        rewriteRows(outputs, [&](int) {
-            readMessageWords(outputs, vocabulary, bytes, OutputRecordBytes * outputSlot(outputs));
-        });
+        readMessageWords(outputs, vocabulary, bytes, TravellingWords,
+                         [&](int) { return OutputRecordBytes * outputSlot(outputs); });
     };
     return layout;
 }

@@ -65,9 +65,8 @@ PartLayout firstMessageWords(QStringView owners, QStringView kind, int slotCount
     layout.decode = [owners, kind, slotCount](CodecContext& context, const QByteArray& block, int) {
         Table& rows = context.tables.table(owners);
         Table& vocabulary = context.tables.table(WordTable);
-        rewriteRows(rows, [&](int) {
-            readMessageWord(rows, vocabulary, block, WordRecordBytes * idSlot(rows, slotCount, kind), 1);
-        });
+        readMessageWords(rows, vocabulary, block, 1,
+                         [&](int) { return WordRecordBytes * idSlot(rows, slotCount, kind); });
     };
     return layout;
 }

@@ -144,30 +144,55 @@ void TransferEngine::refuseStart()
         window_.setActionChecked(MainAction::Connect, false);
 }
 
-// What the transfer being stopped has exchanged whole, and where it stopped within its part.
-QString TransferEngine::interruptionText() const
+// How many parts of the script the transfer exchanges, and how many it has exchanged whole.
+TransferEngine::PartCount TransferEngine::countParts() const
 {
     const int type = panelType_();
-    const int direction = state_.TransferDirection;
-    int parts = 0;
-    int partsDone = 0;
+    PartCount count;
     for (std::size_t index = 0; index < state_.StepScript.size(); ++index) {
         const int step = state_.StepScript[index];
         if (step <= PanelParts::Status || step > PanelParts::Last ||
-            PartSkipped(step, type, direction))
+            PartSkipped(step, type, state_.TransferDirection))
             continue;
-        ++parts;
-        partsDone += int(index) < state_.StepIndex;
+        ++count.parts;
+        count.done += int(index) < state_.StepIndex;
     }
-    QString text =
-        QString::fromUtf16(Interrupted) + QStringLiteral("\r\n") +
-        QString::fromUtf16(direction == 0 ? PartsReceived : PartsSent).arg(partsDone).arg(parts);
+    return count;
+}
+
+// How many parts the transfer has exchanged whole.
+QString TransferEngine::exchangedText() const
+{
+    const PartCount count = countParts();
+    return QString::fromUtf16(state_.TransferDirection == 0 ? PartsReceived : PartsSent)
+        .arg(count.done)
+        .arg(count.parts);
+}
+
+// Where the transfer stopped within its part, on a line of its own; empty between two parts.
+QString TransferEngine::cutShortText() const
+{
     const int step = currentStep();
-    if (step > PanelParts::Status && state_.BlockIndex > 0)
-        text += QStringLiteral("\r\n") + QString::fromUtf16(PartCutShort)
-                                             .arg(state_.BlockIndex)
-                                             .arg(PartBlockCounts(step, type));
-    return text;
+    if (step <= PanelParts::Status || state_.BlockIndex == 0)
+        return QString();
+    return QStringLiteral("\r\n") + QString::fromUtf16(PartCutShort)
+                                        .arg(state_.BlockIndex)
+                                        .arg(PartBlockCounts(step, panelType_()));
+}
+
+QString TransferEngine::interruptionText() const
+{
+    return QString::fromUtf16(Interrupted) + QStringLiteral("\r\n") + exchangedText() +
+           cutShortText();
+}
+
+// A failure leaves the installation with the parts read before it, or the panel with the blocks
+// sent before it: the user must hear which. A part being read changes nothing until its last
+// block has come, and nothing needs telling while nothing has changed.
+QString TransferEngine::keptText() const
+{
+    const QString cutShort = state_.TransferDirection == 1 ? cutShortText() : QString();
+    return countParts().done > 0 || !cutShort.isEmpty() ? exchangedText() + cutShort : QString();
 }
 
 int TransferEngine::currentStep() const
@@ -337,6 +362,7 @@ void TransferEngine::nextStep()
 
 void TransferEngine::failAt(int endStep)
 {
+    keptText_ = keptText();
     state_.StepIndex = 0;
     state_.StepScript[0] = endStep;
 }
@@ -345,20 +371,25 @@ void TransferEngine::endOnFailure(int result, int endStep)
 {
     if (result == ExchangeResult::Refused || result == ExchangeResult::NoValidReply)
         failAt(endStep);
-    else if (result == ExchangeResult::Failed)
+    else if (result == ExchangeResult::Failed) {
+        keptText_ = keptText();
         endTransfer(End::Error);
+    }
     // Any other answer leaves the step to be tried again on the next tick.
 }
 
 std::optional<QString> TransferEngine::warningFor(End end) const
 {
+    const auto withKept = [this](const QString& text) {
+        return keptText_.isEmpty() ? text : text + QStringLiteral("\r\n") + keptText_;
+    };
     switch (end) {
     case End::Failed:
-        return QString::fromUtf16(state_.PanelConnected ? TimeoutAdvice : WrongPassword);
+        return withKept(QString::fromUtf16(state_.PanelConnected ? TimeoutAdvice : WrongPassword));
     case End::NoAnswer:
-        return QString::fromUtf16(CheckList);
+        return withKept(QString::fromUtf16(CheckList));
     case End::Error:
-        return failureText_;
+        return withKept(failureText_);
     case End::Interrupted:
         return interruptionText_;
     case End::Finish:
@@ -372,6 +403,7 @@ std::optional<QString> TransferEngine::warningFor(End end) const
 void TransferEngine::endTransfer(End end)
 {
     const std::optional<QString> warning = warningFor(end);
+    keptText_.clear();
     // Taken at every end, so that none is left for the next transfer.
     const QStringList notices = codec_.takeNotices();
 

@@ -52,11 +52,20 @@ private:
         Error,       // the exchange or the codec failed; its own text
     };
 
+    struct PartCount
+    {
+        int parts = 0;
+        int done = 0;
+    };
+
     int currentStep() const;
     void refuseStart();
     bool partsCanBeWritten();
-    bool cutShort() const;
+    PartCount countParts() const;
+    QString exchangedText() const;
+    QString cutShortText() const;
     QString interruptionText() const;
+    QString keptText() const;
     int exchange(int part, int block);
     void markBusy();
     void loginStep();
@@ -87,6 +96,7 @@ private:
     int runId_ = 0;   // tells a step or an end whether a new transfer began while a box was open
     QString failureText_;
     QString interruptionText_;
+    QString keptText_; // what a failed transfer leaves behind, noted as it fails
 };
 
 } // namespace kvr

@@ -90,10 +90,7 @@ bool contains(const std::vector<int>& parts, int part)
 std::unique_ptr<LinkRig> makeRig(const Model& model)
 {
     auto rig = std::make_unique<LinkRig>(model.index, ReplyTimeoutMs);
-    const PartLayouts layouts = configurationPartLayouts();
-    for (int part = PanelParts::Status + 1; part <= PanelParts::Last; ++part)
-        if (const PartLayout* layout = layouts.find(part))
-            rig->panel.setBlockSize(part, layout->blockSize);
+    rig->serveLayoutBlockSizes();
     return rig;
 }
 

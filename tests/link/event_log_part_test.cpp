@@ -55,8 +55,8 @@ QList<Event> eventsInARow(int count)
 class EventLogTest : public CodecTest
 {
 protected:
-    // Serves the log as the panel would, block after block, and reads it as the engine does.
-    // Returns the number of blocks read.
+    // Serves the log as the panel would, block after block, each a whole block, and reads it as
+    // the engine does. Returns the number of blocks read.
     int readLog(const QList<Event>& events)
     {
         QByteArray log;
@@ -64,7 +64,7 @@ protected:
             log += event.bytes();
         panel.requests.clear();
         for (int block = 0; block <= 142; ++block) {
-            panel.queueReply(log.mid(block * 63, 63));
+            panel.queueReply(log.mid(block * 63, 63).leftJustified(63, '\0'));
             state.BlockIndex = block;
             EXPECT_EQ(codec->TransferPart(50, block, 0), ExchangeResult::Done);
             if (state.BlockIndex == 142)
@@ -307,6 +307,59 @@ TEST_F(EventLogTest, AFailedBlockKeepsThePreviousLog)
 {
     readLog(eventsInARow(3));
     panel.queueFailure(ExchangeResult::NoValidReply);
+    state.BlockIndex = 0;
+    EXPECT_EQ(codec->TransferPart(50, 0, 0), ExchangeResult::NoValidReply);
+    EXPECT_EQ(state.BlockIndex, 0);
+    EXPECT_EQ(dm.CDSet_Log.recordCount(), 3);
+}
+
+// An event whose date bytes form no date is no end of the log: it is kept without a date, the
+// events after it are read, and the read leaves a notice of how many such events it kept.
+TEST_F(EventLogTest, AnEventWithoutAValidDateIsKeptWithoutOneAndTheLogGoesOn)
+{
+    QList<Event> events = eventsInARow(10);
+    events[3].day = 30;
+    events[3].month = 2;
+    events[7].hour = 24;
+    EXPECT_EQ(readLog(events), 2);
+    ASSERT_EQ(dm.CDSet_Log.recordCount(), 10);
+    for (const int position : {3, 7}) {
+        EXPECT_TRUE(logValue(position, "_DataOra1").isNull()) << position;
+        EXPECT_EQ(logValue(position, "_IDEvento").toInt(), 5) << position;
+        EXPECT_FALSE(logValue(position, "_Log_ColorRowDate").toBool()) << position;
+    }
+    EXPECT_EQ(logValue(3, "_Giorno").toInt(), 30);
+    EXPECT_TRUE(logValue(9, "_DataOra1").toDateTime().isValid());
+    EXPECT_TRUE(logValue(4, "_Log_ColorRowDate").toBool()) << "the shade goes on from row 2";
+    EXPECT_EQ(codec->takeNotices(),
+              QStringList({QStringLiteral("Part 50 (Log Events Part): CDSet_Log: 2 of the 10 "
+                                          "rows read are events without a valid date, kept "
+                                          "without one")}));
+
+    readLog(eventsInARow(3));
+    EXPECT_TRUE(codec->takeNotices().isEmpty()) << "a sound log leaves no notice";
+}
+
+// Only undated events before the end: they are the log, and the end row goes as after any row.
+TEST_F(EventLogTest, UndatedEventsAloneMakeTheLogWithoutAnEndRow)
+{
+    QList<Event> events = eventsInARow(2);
+    events[0].month = 0;
+    events[1].month = 13;
+    readLog(events);
+    ASSERT_EQ(dm.CDSet_Log.recordCount(), 2);
+    EXPECT_NE(logText(0, "_IDEvento1"), EndOfEvents);
+    EXPECT_NE(logText(1, "_IDEvento1"), EndOfEvents);
+}
+
+// A reply too short for a block holds no records, not empty ones that would end the log.
+TEST_F(EventLogTest, AReplyShorterThanABlockIsNoValidReplyAndKeepsThePreviousLog)
+{
+    readLog(eventsInARow(3));
+    QByteArray shortBlock;
+    for (const Event& event : eventsInARow(4))
+        shortBlock += event.bytes();
+    panel.queueReply(shortBlock);
     state.BlockIndex = 0;
     EXPECT_EQ(codec->TransferPart(50, 0, 0), ExchangeResult::NoValidReply);
     EXPECT_EQ(state.BlockIndex, 0);

@@ -6,6 +6,7 @@
 #include "support/qstring_printer.h"
 
 #include "codec/codec_error.h"
+#include "codec/message_words.h"
 
 #include <gtest/gtest.h>
 
@@ -306,10 +307,13 @@ TEST_F(InputPartsTest, MessageWordsAreFourWordsHighByteFirstPerInput)
     expectFourMessageWordsRead(8, 512, 8 * 2, 3);
 }
 
-TEST_F(InputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
+// Every word is looked up before any input changes: input 1's sound words are not taken either.
+TEST_F(InputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheFieldAndChangesNoInput)
 {
     QByteArray image(512, 0);
-    image.replace(8 * 1 + 2, 2, bytes({0, 187}));
+    image.replace(0, 8, bytes({0, 9, 0, 10, 0, 11, 0, 12}));
+    image.replace(8 * 1, 4, bytes({0, 9, 0, 187}));
+    const QStringList before = messageWordsOf(dm.CDSet_Ingressi, TravellingWords);
     try {
         read(8, image);
         FAIL() << "there is no word 187";
@@ -318,6 +322,7 @@ TEST_F(InputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
                   QStringLiteral("Part 8 (Configuration: Message Inputs Part): CDSet_Ingressi, "
                                  "row 2, field _Msg2: CDSet_Messaggi has no row 188 (it has 187)"));
     }
+    EXPECT_EQ(messageWordsOf(dm.CDSet_Ingressi, TravellingWords), before);
     expectRowsRestored();
 }
 

@@ -76,6 +76,38 @@ TEST(LinkEndToEnd, ReadingTheEventLogStopsAtTheEndOfTheLogAndFillsTheTable)
     EXPECT_EQ(rig.window.statusTexts.value(4), QStringLiteral("ID:12"));
 }
 
+// A record the panel dated 30 February stops nothing: the events after it are read, it is kept
+// without a date, and the transfer's end tells of it before the success.
+TEST(LinkEndToEnd, AnEventWithoutAValidDateIsKeptUndatedAndTold)
+{
+    LinkRig rig;
+    rig.panel.setBlockSize(50, 63);
+    QByteArray log = eventLog(10);
+    log[2 * 9 + 4] = char(30);
+    log[2 * 9 + 5] = char(2);
+    rig.panel.setPartImage(50, log);
+
+    ASSERT_TRUE(rig.run(SectionEventLog, 0));
+
+    EXPECT_EQ(rig.dialogs.boxes,
+              QStringList({QStringLiteral("warning: Part 50 (Log Events Part): CDSet_Log: 1 of "
+                                          "the 10 rows read are events without a valid date, "
+                                          "kept without one"),
+                           Success}));
+    ASSERT_EQ(rig.dm.CDSet_Log.recordCount(), 10);
+    int undated = 0;
+    for (int row = 1; row <= 10; ++row) {
+        rig.dm.CDSet_Log.setRecNo(row);
+        if (!rig.dm.CDSet_Log.fieldByName(u"_DataOra1").value().isNull())
+            continue;
+        ++undated;
+        EXPECT_EQ(rig.dm.CDSet_Log.fieldByName(u"_ID").asInteger(), 2);
+        EXPECT_EQ(rig.dm.CDSet_Log.fieldByName(u"_Giorno").asInteger(), 30);
+        EXPECT_EQ(rig.dm.CDSet_Log.fieldByName(u"_Mese").asInteger(), 2);
+    }
+    EXPECT_EQ(undated, 1);
+}
+
 TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
 {
     struct Case
@@ -103,6 +135,8 @@ TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
         {"reply cut short", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::CutShort); },
          checkList},
         {"stall in the log", [](SimulatedPanel& p) { p.stallFromRequest(5); }, TimeoutAdvice},
+        {"log blocks of four records", [](SimulatedPanel& p) { p.setBlockSize(50, 4 * 9); },
+         TimeoutAdvice},
     };
     for (const Case& c : cases) {
         LinkRig rig;
@@ -135,7 +169,8 @@ TEST(LinkEndToEnd, APanelOfAnotherTypeAsksFirstAndNoEndsWithoutSuccess)
 }
 
 // A stand-in for the network part whose last block carries the LAN address: an address that
-// is no address ends the write before that block goes out, once, naming the part and the field.
+// is no address ends the write before that block goes out, once, naming the part and the field,
+// and telling that the panel has the blocks before it.
 TEST(LinkEndToEnd, AnErrorInsideAPartEndsTheTransferOnceNamingThePartAndTheField)
 {
     PartLayouts layouts;
@@ -157,9 +192,12 @@ TEST(LinkEndToEnd, AnErrorInsideAPartEndsTheTransferOnceNamingThePartAndTheField
 
     ASSERT_TRUE(rig.run(16, 1));
     EXPECT_EQ(rig.dialogs.boxes,
-              QStringList({QStringLiteral("warning: Part 51 (Configuration: Network Parameters "
-                                          "part): CDSet_Kelvaro, row 1, field "
-                                          "_Net_LocalIPAddress: Invalid IP4 Address string")}));
+              QStringList({QString::fromUtf8("warning: Part 51 (Configuration: Network Parameters "
+                                             "part): CDSet_Kelvaro, row 1, field "
+                                             "_Net_LocalIPAddress: Invalid IP4 Address string\r\n"
+                                             "Parti inviate alla centrale: 0 di 1.\r\n"
+                                             "La parte in corso si è fermata al blocco 4 di 5 e "
+                                             "può essere incompleta.")}));
     for (int block = 0; block < 4; ++block)
         EXPECT_EQ(rig.panel.writtenBlock(51, block), QByteArray(64, '\0')) << block;
     EXPECT_TRUE(rig.panel.writtenBlock(51, 4).isEmpty()) << "the failing block is never sent";

@@ -7,6 +7,7 @@
 #include "support/qstring_printer.h"
 
 #include "codec/codec_error.h"
+#include "codec/message_words.h"
 #include "codec/wire_format.h"
 #include "texts/lookup_lists.h"
 
@@ -231,10 +232,14 @@ TEST_F(OutputPartsTest, MessageWordsAreTheFirstFourWordsHighByteFirst)
     expectFourMessageWordsRead(17, 192, 8 * 4, 5);
 }
 
-TEST_F(OutputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
+// Every word is looked up before any output changes: output 1's sound words are not taken
+// either.
+TEST_F(OutputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheFieldAndChangesNoOutput)
 {
     QByteArray image(192, 0);
-    image.replace(8 * 1 + 6, 2, bytes({0, 187}));
+    image.replace(0, 8, bytes({0, 9, 0, 10, 0, 11, 0, 12}));
+    image.replace(8 * 1, 8, bytes({0, 9, 0, 10, 0, 11, 0, 187}));
+    const QStringList before = messageWordsOf(dm.CDSet_Uscite, TravellingWords);
     try {
         read(17, image);
         FAIL() << "there is no word 187";
@@ -243,6 +248,7 @@ TEST_F(OutputPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
                   QStringLiteral("Part 17 (Configuration: Message Outputs Part): CDSet_Uscite, "
                                  "row 2, field _Msg4: CDSet_Messaggi has no row 188 (it has 187)"));
     }
+    EXPECT_EQ(messageWordsOf(dm.CDSet_Uscite, TravellingWords), before);
     expectRowsRestored();
 }
 

@@ -148,10 +148,13 @@ TEST_F(PartitionPartsTest, AReadMessageWordGoesToTheRowOfItsNumber)
     }
 }
 
-TEST_F(PartitionPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
+// Every word is looked up before any group changes: group 1's sound word is not taken either.
+TEST_F(PartitionPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheFieldAndChangesNoGroup)
 {
     QByteArray image(32, '\0');
+    image.replace(0, 2, bytes({0, 9}));
     image.replace(8, 2, bytes({0, 187}));
+    const QStringList before = messageWordsOf(dm.CDSet_Group, 1);
     try {
         read(23, image);
         FAIL() << "there is no word 187";
@@ -160,6 +163,7 @@ TEST_F(PartitionPartsTest, AWordTheVocabularyDoesNotHaveIsAnErrorNamingTheField)
                   QStringLiteral("Part 23 (Configuration: Message Group part): CDSet_Group, "
                                  "row 2, field _Msg1: CDSet_Messaggi has no row 188 (it has 187)"));
     }
+    EXPECT_EQ(messageWordsOf(dm.CDSet_Group, 1), before);
 }
 
 // ---- part 22 -----------------------------------------------------------------------------------

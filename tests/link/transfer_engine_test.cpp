@@ -34,6 +34,11 @@ const QString CheckList = QString::fromUtf8(
     "La centrale non risponde!!!\r\n1) Controllare il collegamento seriale.\r\n2) Aumentare il "
     "valore di timeout se necessario.\r\n3) Abilitare la telegestione sulla centrale.\r\n4) "
     "Assicurarsi di essere uscito dal menù della centrale.");
+// What a failed read of the inputs page (12 parts) says it kept.
+QString keptOfInputs(int parts)
+{
+    return QStringLiteral("\r\nParti ricevute e mantenute: %1 di 12.").arg(parts);
+}
 const QString TypeQuestion =
     QStringLiteral("ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE\r\nDIFFERENTE DA QUELLA "
                    "SELEZIONATA IN PRECEDENZA.\r\nCONTINUARE COMUNQUE?");
@@ -295,7 +300,7 @@ struct FailureCase
     int part;
     int block;
     int result;
-    const QString* warning;
+    QString warning;
 };
 
 class TransferEngineFailure : public TransferEngineTest,
@@ -310,7 +315,7 @@ TEST_P(TransferEngineFailure, EndsAtOnceWithItsWarning)
     run();
 
     EXPECT_EQ(codec.calls.back(), Call(c.part, c.block, 0));
-    EXPECT_EQ(dialogs.warnings(), QStringList{*c.warning});
+    EXPECT_EQ(dialogs.warnings(), QStringList{c.warning});
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(window.linkImage, 13);
     EXPECT_LT(journal.indexOf("close port"), journal.indexOf("warning"));
@@ -320,17 +325,50 @@ TEST_P(TransferEngineFailure, EndsAtOnceWithItsWarning)
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, TransferEngineFailure,
-    ::testing::Values(FailureCase{1, 0, 0, ExchangeResult::LoginRefused, &WrongPassword},
-                      FailureCase{1, 0, 0, ExchangeResult::Refused, &WrongPassword},
-                      FailureCase{1, 0, 0, ExchangeResult::NoValidReply, &CheckList},
-                      FailureCase{1, 1, 1, ExchangeResult::NoValidReply, &TimeoutAdvice},
-                      FailureCase{1, 1, 0, ExchangeResult::Refused, &TimeoutAdvice},
-                      FailureCase{1, 3, 0, ExchangeResult::NoValidReply, &TimeoutAdvice},
-                      FailureCase{1, 7, 4, ExchangeResult::Refused, &TimeoutAdvice},
-                      FailureCase{1, 52, 10, ExchangeResult::NoValidReply, &CheckList},
-                      FailureCase{1, 52, 10, ExchangeResult::Refused, &TimeoutAdvice},
-                      FailureCase{SectionMonitor, 1, 0, ExchangeResult::NoValidReply, &CheckList},
-                      FailureCase{SectionMonitor, 1, 2, ExchangeResult::Refused, &CheckList}));
+    ::testing::Values(
+        FailureCase{1, 0, 0, ExchangeResult::LoginRefused, WrongPassword},
+        FailureCase{1, 0, 0, ExchangeResult::Refused, WrongPassword},
+        FailureCase{1, 0, 0, ExchangeResult::NoValidReply, CheckList},
+        FailureCase{1, 1, 1, ExchangeResult::NoValidReply, TimeoutAdvice},
+        FailureCase{1, 1, 0, ExchangeResult::Refused, TimeoutAdvice},
+        FailureCase{1, 2, 0, ExchangeResult::NoValidReply, TimeoutAdvice},
+        FailureCase{1, 3, 0, ExchangeResult::NoValidReply, TimeoutAdvice + keptOfInputs(1)},
+        // A part being read changes nothing before its last block: its blocks go untold.
+        FailureCase{1, 7, 4, ExchangeResult::Refused, TimeoutAdvice + keptOfInputs(4)},
+        FailureCase{1, 52, 10, ExchangeResult::NoValidReply, CheckList + keptOfInputs(11)},
+        FailureCase{1, 52, 10, ExchangeResult::Refused, TimeoutAdvice + keptOfInputs(11)},
+        FailureCase{SectionMonitor, 1, 0, ExchangeResult::NoValidReply, CheckList},
+        FailureCase{SectionMonitor, 1, 2, ExchangeResult::Refused, CheckList}));
+
+// A write that fails has left the panel with the parts sent before, and with the blocks of the
+// part it was sending: the warning says how many.
+TEST_F(TransferEngineTest, AFailedWriteSaysWhatThePanelGot)
+{
+    const QString cutShort = QString::fromUtf8(
+        "\r\nLa parte in corso si è fermata al blocco %1 di %2 e può essere incompleta.");
+    struct Case
+    {
+        int part;
+        int block;
+        QString warning;
+    };
+    const Case cases[] = {
+        {2, 0, TimeoutAdvice},
+        {5, 1,
+         TimeoutAdvice + QStringLiteral("\r\nParti inviate alla centrale: 3 di 12.") +
+             cutShort.arg(1).arg(2)},
+        {52, 0, CheckList + QStringLiteral("\r\nParti inviate alla centrale: 11 di 12.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        dialogs.boxes.clear();
+        failAt(c.part, c.block, ExchangeResult::NoValidReply);
+        start(1, 1);
+        run();
+        EXPECT_EQ(dialogs.warnings(), QStringList{c.warning});
+        EXPECT_FALSE(engine.Timer1().isActive());
+    }
+}
 
 TEST_F(TransferEngineTest, LiveStatusFailingAfterACompleteReadGivesTheTimeoutAdvice)
 {
@@ -357,7 +395,7 @@ TEST_F(TransferEngineTest, AFailureInsideTheExchangeEndsOnceWithThePortsText)
 
     EXPECT_EQ(codec.calls.size(), callsAtEnd);
     EXPECT_EQ(codec.calls.back(), Call(5, 1, 0));
-    EXPECT_EQ(dialogs.warnings(), QStringList{portError});
+    EXPECT_EQ(dialogs.warnings(), QStringList{portError + keptOfInputs(3)});
     EXPECT_TRUE(dialogs.messages().isEmpty());
     expectIdle();
 }
@@ -375,7 +413,7 @@ TEST_F(TransferEngineTest, ACodecErrorEndsOnceWithItsText)
     const Case cases[] = {
         {0, [] { throw std::runtime_error("List index out of bounds (7)"); }, listIndex},
         {1, [] { throw std::runtime_error("List index out of bounds (7)"); }, listIndex},
-        {3, [&] { throw CodecError(accented); }, accented},
+        {3, [&] { throw CodecError(accented); }, accented + keptOfInputs(1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
@@ -565,7 +603,7 @@ TEST_F(TransferEngineTest, AStopAfterAFailureKeepsTheFailuresMessage)
     engine.stopTimer();
     engine.StartTransfer(SectionStop, 0);
     run();
-    EXPECT_EQ(dialogs.warnings(), QStringList{TimeoutAdvice});
+    EXPECT_EQ(dialogs.warnings(), QStringList{TimeoutAdvice + keptOfInputs(1)});
     EXPECT_TRUE(dialogs.messages().isEmpty());
     expectIdle();
 }

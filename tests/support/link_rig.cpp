@@ -1,6 +1,7 @@
 #include "link_rig.h"
 
 #include "panel/panel_models.h"
+#include "protocol/panel_parts.h"
 
 namespace kvr::test {
 
@@ -36,6 +37,14 @@ void LinkRig::tick(int ticks)
 {
     for (int i = 0; i < ticks && engine.Timer1().isActive(); ++i)
         engine.Timer1Timer();
+}
+
+void LinkRig::serveLayoutBlockSizes()
+{
+    const PartLayouts layouts = configurationPartLayouts();
+    for (int part = PanelParts::Status + 1; part <= PanelParts::Last; ++part)
+        if (const PartLayout* layout = layouts.find(part))
+            panel.setBlockSize(part, layout->blockSize);
 }
 
 } // namespace kvr::test

@@ -42,6 +42,9 @@ public:
     bool run(int section, int direction, int maxTicks = 5000);
     // Runs at most `ticks` ticks of a transfer that is already going.
     void tick(int ticks);
+    // The panel answers every configuration part with blocks of the size the program's layouts
+    // give it.
+    void serveLayoutBlockSizes();
 
     QTemporaryDir folder;
     RecordingHost host;

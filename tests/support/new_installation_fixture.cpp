@@ -73,6 +73,18 @@ QList<int> idsOf(const Table& table)
     return ids;
 }
 
+QStringList messageWordsOf(const Table& table, int words)
+{
+    QStringList values;
+    for (int position = 1; position <= table.recordCount(); ++position)
+        for (int word = 1; word <= words; ++word)
+            for (const char* field : {"_IMsg%1", "_Msg%1"})
+                values << valueAt(table, position,
+                                  QString::fromLatin1(field).arg(word).toLatin1().constData())
+                              .toString();
+    return values;
+}
+
 std::string describe(const QVariant& value)
 {
     if (value.isNull())

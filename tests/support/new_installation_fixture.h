@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -44,6 +45,9 @@ int totalOf(const QMap<QString, int>& counts);
 QVariant valueAt(const Table& table, int position, const char* field);
 // The `_ID`s of the table's rows, in the order of its view.
 QList<int> idsOf(const Table& table);
+// The message words `_IMsg`k and `_Msg`k, k = 1 .. `words`, of every row in the order of the
+// table's view, as texts.
+QStringList messageWordsOf(const Table& table, int words);
 // A value with its type, so that a failure shows both: "null", "int 5", "QString \"x\"".
 std::string describe(const QVariant& value);
 

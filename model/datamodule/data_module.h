@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -89,7 +90,8 @@ public:
     bool BeforeInsert(const Table& table) const;
 
     // Appends a new installation of the model at `modelIndex` (1 to 3 in PanelModelNames) with
-    // all its default rows and makes it current.
+    // all its default rows and makes it current. Codes in the settings that are no codes give
+    // way to the factory codes, and the user is warned once for each such set of values.
     void AddDataSet(int modelIndex);
 
     // The link's state, read by the user-code warnings; none means no transfer.
@@ -132,6 +134,7 @@ private:
     bool loaded_ = false;
     PanelLimits limits_;
     const TransferState* transferState_ = nullptr;
+    QStringList toldRefusedCodes_; // the settings' default codes last found wrong
 
 public:
     // The tables under the names the rest of the program knows them by.

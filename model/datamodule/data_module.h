@@ -60,6 +60,9 @@ public:
     // user, when the file could not be written; the file then holds the last save. When the
     // file is no longer at its path, the whole catalogue is written to a new one first.
     bool Save();
+    // Whether the catalogue holds work that the file does not: new, changed or deleted rows, or
+    // an edit that the next save would post.
+    bool hasUnsavedChanges();
     // Deletes the current installation with all its rows; the file changes at the next save.
     // When the installation that becomes current cannot be read, that is shown to the user. One
     // whose rows cannot be read is not deleted, and the user is told why.

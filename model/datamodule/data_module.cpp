@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kvr {
 
 namespace {
@@ -331,6 +333,20 @@ bool TDM::Save()
     if (!notice.isEmpty())
         host_.showMessage(notice);
     return true;
+}
+
+bool TDM::hasUnsavedChanges()
+{
+    if (!journal_.isEmpty())
+        return true;
+    for (const auto& table : tables_)
+        if (table->isModified()) // a row being edited, which the next save posts
+            return true;
+    const RecordList& installations = CDSet_Kelvaro.ownRows();
+    return std::any_of(installations.cbegin(), installations.cend(), [](const auto& installation) {
+        return installation->fileRowId == 0 || installation->modified ||
+               installation->unsavedChanges;
+    });
 }
 
 // The file was deleted, moved or replaced since it was opened, or never made: the catalogue as

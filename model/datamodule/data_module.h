@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     // user, when the file could not be written; the file then holds the last save. When the
     // file is no longer at its path, the whole catalogue is written to a new one first.
     bool Save();
+    // Whether the catalogue holds work that the file does not: new, changed or deleted rows, or
+    // an edit that the next save would post.
+    bool hasUnsavedChanges();
     // Deletes the current installation with all its rows; the file changes at the next save.
     // When the installation that becomes current cannot be read, that is shown to the user. One
     // whose rows cannot be read is not deleted, and the user is told why.
@@ -89,7 +93,8 @@ public:
     bool BeforeInsert(const Table& table) const;
 
     // Appends a new installation of the model at `modelIndex` (1 to 3 in PanelModelNames) with
-    // all its default rows and makes it current.
+    // all its default rows and makes it current. Codes in the settings that are no codes give
+    // way to the factory codes, and the user is warned once for each such set of values.
     void AddDataSet(int modelIndex);
 
     // The link's state, read by the user-code warnings; none means no transfer.
@@ -132,6 +137,7 @@ private:
     bool loaded_ = false;
     PanelLimits limits_;
     const TransferState* transferState_ = nullptr;
+    QStringList toldRefusedCodes_; // the settings' default codes last found wrong
 
 public:
     // The tables under the names the rest of the program knows them by.

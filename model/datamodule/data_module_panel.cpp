@@ -1,5 +1,7 @@
 #include "data_module.h"
 
+#include "data_module_host.h"
+#include "defaults/default_codes.h"
 #include "defaults/new_installation.h"
 #include "panel/panel_models.h"
 
@@ -25,7 +27,13 @@ bool TDM::BeforeInsert(const Table& table) const
 
 void TDM::AddDataSet(int modelIndex)
 {
-    createNewInstallation(*this, modelIndex);
+    const DefaultCodes codes = defaultCodes();
+    createNewInstallation(*this, modelIndex, codes);
+    // Told when the values are first met, not again at every new installation; values the user
+    // has changed since are told anew.
+    if (!codes.refused.isEmpty() && codes.refused != toldRefusedCodes_)
+        host_.showWarning(refusedDefaultCodesText(codes.refused));
+    toldRefusedCodes_ = codes.refused;
 }
 
 } // namespace kvr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kvr {
 
@@ -12,9 +13,15 @@ struct DefaultCodes
     QString installer;        // `_PswInstallatore`
     QString reset;            // `_PswReset`
     QString masterUser;       // `_Codice` of user 1
+    // The settings' values that are no code and gave way to the factory code, as "Key = value".
+    QStringList refused;
 };
 
-// The codes from the settings group "Defaults"; a value not set gives the factory code.
+// The codes from the settings group "Defaults"; a value not set, or one that is not a code of six
+// digits, gives the factory code.
 DefaultCodes defaultCodes();
+
+// What the user is told of the refused values.
+QString refusedDefaultCodesText(const QStringList& refused);
 
 } // namespace kvr

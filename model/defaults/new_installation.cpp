@@ -77,9 +77,8 @@ void showFirstRows(TDM& dm)
 
 } // namespace
 
-void createNewInstallation(TDM& dm, int modelIndex)
+void createNewInstallation(TDM& dm, int modelIndex, const DefaultCodes& codes)
 {
-    const DefaultCodes codes = defaultCodes();
     appendInstallation(dm, modelIndex, codes);
     dm.SetPanelLimits(PanelModelCodes().at(modelIndex));
 

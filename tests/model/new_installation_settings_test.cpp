@@ -87,6 +87,67 @@ TEST_F(NewInstallationTest, AnUnsetCodeKeepsItsFactoryValue)
     EXPECT_EQ(text(dm.CDSet_Utenti, 1, "_Codice"), QStringLiteral("690425"));
 }
 
+// A value that is no code of six digits would be cut to the field's six characters, or be
+// refused by the panel, without a word: the factory code is used instead, and the user is told.
+TEST_F(NewInstallationTest, CodesThatAreNoCodesGiveWayToTheFactoryCodesAndAreToldOnce)
+{
+    struct Case
+    {
+        const char* value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"abcdefghijkl", "abcdefghijkl"},
+        {"-1", "-1"},
+        {"12345678901234567890", "12345678901234567890"},
+        {"12345", "12345"},
+        {"12 456", "12 456"},
+        {"", ""},
+        {"1,23456", "1,23456"},
+    };
+    int installations = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        host.warnings.clear();
+        const ChangedDefaultCodes changed({{"InstallerCode", c.value}, {"ResetCode", "333333"}});
+        dm.AddDataSet(Tarn);
+        ++installations;
+        EXPECT_EQ(text(dm.CDSet_Kelvaro, installations, "_PswInstallatore"),
+                  QStringLiteral("473618"));
+        EXPECT_EQ(text(dm.CDSet_Kelvaro, installations, "_PswReset"), QStringLiteral("333333"));
+        ASSERT_EQ(host.warnings.size(), 1);
+        EXPECT_EQ(host.warnings.at(0),
+                  QStringLiteral("Nelle impostazioni (gruppo Defaults) questi valori non sono "
+                                 "codici di 6 cifre:\nInstallerCode = \"%1\"\nLa nuova "
+                                 "configurazione usa al loro posto i codici di fabbrica.")
+                      .arg(QString::fromLatin1(c.shown)));
+    }
+}
+
+TEST_F(NewInstallationTest, WrongCodesAreToldOnceUntilTheSettingsChange)
+{
+    const auto wrongCodes = [] {
+        return ChangedDefaultCodes({{"RemoteManagementCode", "-1"}, {"MasterUserCode", "1234567"}});
+    };
+    {
+        const ChangedDefaultCodes changed = wrongCodes();
+        dm.AddDataSet(Tarn);
+        dm.AddDataSet(Gorm);
+    }
+    ASSERT_EQ(host.warnings.size(), 1) << "not again at the next new installation";
+    EXPECT_TRUE(host.warnings.at(0).contains(
+        QStringLiteral("RemoteManagementCode = \"-1\"\nMasterUserCode = \"1234567\"\n")));
+    EXPECT_EQ(text(dm.CDSet_Kelvaro, 2, "_PswTeleGestione"), QStringLiteral("582914"));
+    EXPECT_EQ(text(dm.CDSet_Utenti, 1, "_Codice"), QStringLiteral("690425"));
+
+    dm.AddDataSet(Feld); // mended
+    {
+        const ChangedDefaultCodes changed = wrongCodes();
+        dm.AddDataSet(Feld);
+    }
+    EXPECT_EQ(host.warnings.size(), 2) << "met anew after being mended";
+}
+
 TEST_F(NewInstallationTest, ANewInstallationSurvivesSavingAndLoading)
 {
     dm.AddDataSet(Tarn);

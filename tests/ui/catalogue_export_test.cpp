@@ -2,12 +2,16 @@
 
 #include "registry/catalogue_export.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace kvr::test {
 namespace {
@@ -122,10 +126,12 @@ TEST_F(ExportTest, ExportsTheFileAsLastSavedUnderTheChosenName)
     dm.AddDataSet(Tarn);
     ASSERT_TRUE(dm.Save());
     const QByteArray saved = contentsOf(dm.cataloguePath());
-    dm.AddDataSet(Gorm); // not saved, so not exported
+    dm.AddDataSet(Gorm); // not saved, and the user chooses to leave it out
+    answerSaveBeforeExport = SaveBeforeExport::ExportAsSaved;
 
     exportAnswer = target("bk");
     registry().Action1->trigger();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("save before export")});
     EXPECT_EQ(exportAsked, (QStringList{dm.programFolder(), dm.cataloguePath()}));
     EXPECT_EQ(contentsOf(target("bk.cds")), saved);
     EXPECT_FALSE(QFileInfo::exists(target("bk")));
@@ -135,6 +141,99 @@ TEST_F(ExportTest, ExportsTheFileAsLastSavedUnderTheChosenName)
     registry().Action1Execute();
     EXPECT_EQ(contentsOf(target("b.CDS.cds")), saved);
     EXPECT_FALSE(QFileInfo::exists(target("b.CDS")));
+}
+
+// The export copies the file, so unsaved work would be missing from it without a word: the user
+// chooses to save it first, to leave it out, or not to export.
+TEST_F(ExportTest, UnsavedWorkIsSavedFirstLeftOutOrStopsTheExportAsTheUserSays)
+{
+    struct Case
+    {
+        const char* name;
+        SaveBeforeExport answer;
+        int exportedInstallations; // -1: nothing exported
+        bool savedAfter;
+    };
+    const Case cases[] = {
+        {"Sì", SaveBeforeExport::Save, 2, true},
+        {"No", SaveBeforeExport::ExportAsSaved, 1, false},
+        {"Annulla", SaveBeforeExport::Cancel, -1, false},
+    };
+    dm.AddDataSet(Tarn);
+    ASSERT_TRUE(dm.Save());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm.AddDataSet(Feld);
+        asked.clear();
+        exportAsked.clear();
+        answerSaveBeforeExport = c.answer;
+        exportAnswer = target(c.name);
+        registry().Action1Execute();
+
+        EXPECT_EQ(asked, QStringList{QStringLiteral("save before export")});
+        EXPECT_EQ(exportAsked.isEmpty(), c.exportedInstallations < 0) << "the file dialog";
+        EXPECT_EQ(!dm.hasUnsavedChanges(), c.savedAfter);
+        const QString exported = target(c.name) + QStringLiteral(".cds");
+        if (c.exportedInstallations < 0) {
+            EXPECT_FALSE(QFileInfo::exists(exported));
+            continue;
+        }
+        QTemporaryDir other;
+        ASSERT_TRUE(QFile::copy(exported, QDir(other.path()).filePath(TDM::catalogueFileName())));
+        RecordingHost otherHost;
+        TDM opened(otherHost, other.path());
+        ASSERT_EQ(opened.DataModuleCreate(), TDM::StartResult::Ready);
+        EXPECT_EQ(opened.CDSet_Kelvaro.recordCount(), c.exportedInstallations);
+        dm.DeleteConfiguration(); // the next case starts from the saved catalogue
+        ASSERT_TRUE(dm.Save());
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Every kind of work the file does not hold yet is asked about; a catalogue as saved is not.
+TEST_F(ExportTest, TheQuestionComesOnlyWithWorkTheFileDoesNotHold)
+{
+    dm.AddDataSet(Tarn);
+    dm.AddDataSet(Gorm);
+    ASSERT_TRUE(dm.Save());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> work;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing since the save", [] {}, false},
+        {"the installation opened", [this] { dm.readCurrentInstallation(); }, false},
+        {"a name typed and not yet entered",
+         [this] {
+             registry().DBEdit1->setFocus();
+             ASSERT_TRUE(registry().DBEdit1->hasFocus());
+             registry().DBEdit1->selectAll();
+             QTest::keyClicks(registry().DBEdit1, QStringLiteral("Rossi"));
+         },
+         true},
+        {"a nested row changed",
+         [this] {
+             dm.CDSet_Ingressi.edit();
+             dm.CDSet_Ingressi.fieldByName(u"_Nome").setValue(QStringLiteral("PORTA"));
+             dm.CDSet_Ingressi.post();
+         },
+         true},
+        {"an installation deleted", [this] { dm.DeleteConfiguration(); }, true},
+    };
+    registry().show();
+    QApplication::setActiveWindow(&registry());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.work();
+        asked.clear();
+        exportAsked.clear();
+        registry().Action1Execute();
+        EXPECT_EQ(asked.size(), c.asks ? 1 : 0);
+        EXPECT_EQ(exportAsked.isEmpty(), c.asks) << "Annulla stops the export";
+        ASSERT_TRUE(dm.Save());
+    }
 }
 
 TEST_F(ExportTest, AnExistingFileIsReplacedWithoutAsking)

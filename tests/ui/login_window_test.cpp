@@ -1,4 +1,5 @@
 #include "fake_startup_prompts.h"
+#include "settings/damaged_settings.h"
 #include "startup/login_password.h"
 #include "startup/login_settings.h"
 #include "startup/login_window.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <optional>
 
 namespace kvr {
 namespace {
@@ -35,6 +38,7 @@ protected:
         QSettings settings;
         settings.clear();
         settings.sync();
+        setSettingsFileDamaged(false);
     }
 
     void TearDown() override
@@ -211,12 +215,16 @@ TEST_F(LoginWindowTest, LeavingTheLoginEndsTheProgramOnceAndWritesNothing)
     EXPECT_TRUE(QSettings().allKeys().isEmpty());
 }
 
+const QString NewPasswordPrompt = QStringLiteral("Digitare la nuova password");
+const QString AgainPrompt = QStringLiteral("Digitare di nuovo la nuova password");
+const QString PasswordsDiffer = QStringLiteral("Le due password non coincidono: riprovare.");
+
 TEST_F(LoginWindowTest, ChangedPasswordIsStoredHashedAndCountsFromTheNextStart)
 {
-    prompts.answers = {QStringLiteral("Nuova#1")};
+    prompts.answers = {QStringLiteral("Nuova#1"), QStringLiteral("Nuova#1")};
     logIn(QStringLiteral("wosky"), true);
-    EXPECT_EQ(prompts.askedCaptions, QStringList{QStringLiteral("KVR for (Q9Z SERIES)")});
-    EXPECT_EQ(prompts.askedPrompts, QStringList{QStringLiteral("Digitare la nuova password")});
+    EXPECT_EQ(prompts.askedCaptions, QStringList(2, QStringLiteral("KVR for (Q9Z SERIES)")));
+    EXPECT_EQ(prompts.askedPrompts, (QStringList{NewPasswordPrompt, AgainPrompt}));
     EXPECT_EQ(dataModulesCreated, 1);
     EXPECT_TRUE(storedLogIn().startsWith(QStringLiteral("pbkdf2-sha256$")));
     EXPECT_FALSE(storedLogIn().contains(QStringLiteral("Nuova")));
@@ -237,13 +245,158 @@ TEST_F(LoginWindowTest, CancelledChangeKeepsTheOldPasswordAndStillLogsIn)
     EXPECT_EQ(storedLogIn(), stored);
 }
 
+// The new password is typed unseen: it changes only once typed the same twice, and a typo is
+// asked for again rather than locking the user out at the next start.
+TEST_F(LoginWindowTest, TheNewPasswordChangesOnlyWhenTypedTheSameTwice)
+{
+    using Answers = std::deque<std::optional<QString>>;
+    const QString typo = QStringLiteral("Nuvoa#1");
+    const QString wanted = QStringLiteral("Nuova#1");
+    struct Case
+    {
+        const char* name;
+        Answers answers;
+        QStringList asked;
+        int mismatches;
+        QString loggingIn; // the password of the next start
+    };
+    const Case cases[] = {
+        {"a typo, then cancelled",
+         Answers{wanted, typo},
+         {NewPasswordPrompt, AgainPrompt, NewPasswordPrompt},
+         1,
+         QStringLiteral("wosky")},
+        {"a typo, then typed the same twice",
+         Answers{wanted, typo, wanted, wanted},
+         {NewPasswordPrompt, AgainPrompt, NewPasswordPrompt, AgainPrompt},
+         1,
+         wanted},
+        {"the second box cancelled",
+         Answers{wanted, std::nullopt},
+         {NewPasswordPrompt, AgainPrompt},
+         0,
+         QStringLiteral("wosky")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings().clear();
+        prompts = {};
+        prompts.answers = c.answers;
+        const int created = dataModulesCreated;
+        logIn(QStringLiteral("wosky"), true);
+        EXPECT_EQ(prompts.askedPrompts, c.asked);
+        EXPECT_EQ(prompts.messages, QStringList(c.mismatches, PasswordsDiffer));
+        EXPECT_EQ(dataModulesCreated, created + 1) << "logged in whatever the change";
+
+        prompts.messages.clear();
+        logIn(c.loggingIn);
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+        EXPECT_EQ(dataModulesCreated, created + 2);
+    }
+}
+
 TEST_F(LoginWindowTest, EmptyNewPasswordIsAccepted)
 {
-    prompts.answers = {QString()};
+    prompts.answers = {QString(), QString()};
     logIn(QStringLiteral("wosky"), true);
     logIn(QString());
     EXPECT_TRUE(prompts.messages.isEmpty());
     EXPECT_EQ(dataModulesCreated, 2);
+}
+
+// A password kept as it is, as a hand-written or older settings value holds it, logs in once and
+// is kept hashed from then on.
+TEST_F(LoginWindowTest, APasswordKeptAsItIsLogsInAndIsThenStoredHashed)
+{
+    for (const QString& password : {QStringLiteral("Segreta 1"), QString()}) {
+        SCOPED_TRACE(password.toStdString());
+        QSettings().setValue(QStringLiteral("LogIn"), password);
+        prompts.messages.clear();
+        logIn(password + QStringLiteral("x"));
+        EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("Password errata")});
+        EXPECT_EQ(storedLogIn(), password);
+
+        const int created = dataModulesCreated;
+        prompts.messages.clear();
+        logIn(password);
+        EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+        EXPECT_EQ(dataModulesCreated, created + 1);
+        EXPECT_TRUE(isStoredLoginForm(storedLogIn())) << storedLogIn().toStdString();
+        EXPECT_TRUE(loginPasswordMatches(password, storedLogIn()));
+
+        logIn(password);
+        EXPECT_EQ(dataModulesCreated, created + 2);
+        logIn(storedLogIn());
+        EXPECT_EQ(dataModulesCreated, created + 2) << "the stored form is no password";
+    }
+}
+
+// Qt would write back only the part of a damaged file it could read: the file stays as the user
+// left it, also when the login goes on with the password it holds.
+class DamagedSettingsTest : public LoginWindowTest
+{
+protected:
+    // The settings file with `values` as Qt writes them, then a line it cannot read.
+    void writeDamagedSettings(const QList<std::pair<QString, QString>>& values)
+    {
+        {
+            QSettings settings;
+            for (const auto& [key, value] : values)
+                settings.setValue(key, value);
+        }
+        QFile file(QSettings().fileName());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("[[[\n\x01\x02=\nkept by hand\n");
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        damaged = file.readAll();
+    }
+
+    QByteArray settingsFile() const
+    {
+        QFile file(QSettings().fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QByteArray damaged;
+};
+
+TEST_F(DamagedSettingsTest, ALoginWithTheStoredPasswordGoesOnAndTellsTheFileIsLeftAsItIs)
+{
+    writeDamagedSettings({{QStringLiteral("LogIn"), hashLoginPassword(QStringLiteral("wosky"))}});
+    prompts.answers = {QStringLiteral("Nuova#1"), QStringLiteral("Nuova#1")};
+    logIn(QStringLiteral("wosky"), true);
+    EXPECT_EQ(dataModulesCreated, 1);
+    ASSERT_EQ(prompts.messages.size(), 2) << prompts.messages.join('|').toStdString();
+    EXPECT_TRUE(prompts.messages[0].startsWith(
+        QStringLiteral("Il file delle impostazioni è danneggiato:\n") + QSettings().fileName()));
+    EXPECT_TRUE(prompts.messages[1].startsWith(SettingsFailure)) << "the new password is not kept";
+    EXPECT_TRUE(prompts.messages[1].contains(
+        QStringLiteral("il file è danneggiato o non contiene impostazioni")));
+    EXPECT_TRUE(settingsFileDamaged());
+    EXPECT_EQ(settingsFile(), damaged);
+}
+
+TEST_F(DamagedSettingsTest, AFirstStartIsRefusedAndWritesNothing)
+{
+    writeDamagedSettings({{QStringLiteral("Top"), QStringLiteral("10")}});
+    logIn(QStringLiteral("wosky"));
+    logIn(QStringLiteral("wosky"));
+    ASSERT_EQ(prompts.messages.size(), 2);
+    for (const QString& message : prompts.messages)
+        EXPECT_TRUE(
+            message.contains(QStringLiteral("il file è danneggiato o non contiene impostazioni")));
+    EXPECT_EQ(dataModulesCreated, 0);
+    EXPECT_EQ(settingsFile(), damaged);
+}
+
+TEST_F(DamagedSettingsTest, APasswordKeptAsItIsLogsInButStaysAsItIs)
+{
+    writeDamagedSettings({{QStringLiteral("LogIn"), QStringLiteral("Segreta")}});
+    logIn(QStringLiteral("Segreta"));
+    EXPECT_EQ(dataModulesCreated, 1);
+    EXPECT_EQ(prompts.messages.size(), 1) << "told of the damage only";
+    EXPECT_EQ(settingsFile(), damaged);
 }
 
 // Settings that cannot be written: their folder would have to be made inside a plain file,

@@ -1,3 +1,4 @@
+#include "fake_startup_prompts.h"
 #include "recording_main_window_dialogs.h"
 
 #include "engine/link_state.h"
@@ -6,15 +7,21 @@
 #include "main/main_window_images.h"
 #include "main/page_tab_widget.h"
 #include "main/window_bounds.h"
+#include "settings/damaged_settings.h"
+#include "startup/login_password.h"
+#include "startup/login_window.h"
 #include "texts/main_window_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -52,7 +59,11 @@ class MainWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { InitLanguage(); }
 
-    void SetUp() override { QSettings().clear(); }
+    void SetUp() override
+    {
+        QSettings().clear();
+        setSettingsFileDamaged(false);
+    }
 
     MainWindowCommands recordingCommands()
     {
@@ -642,6 +653,46 @@ TEST_F(MainWindowTest, ClosingKeepsTheBoundsSavesAndEndsWithoutAQuestion)
     EXPECT_EQ(settings.value("Left").toInt(), window().x());
     EXPECT_EQ(settings.value("Height").toInt(), 560);
     EXPECT_EQ(settings.value("Width").toInt(), 760);
+}
+
+// Qt would write back only the part of a damaged settings file it could read, dropping the rest.
+TEST_F(MainWindowTest, ASettingsFileFoundDamagedAtTheLoginIsLeftAsItIsAtTheClose)
+{
+    const QString path = QSettings().fileName();
+    {
+        QSettings settings;
+        settings.setValue(QStringLiteral("LogIn"), hashLoginPassword(QStringLiteral("wosky")));
+        settings.setValue(QStringLiteral("Width"), 700);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[[[\n\x01\x02=\nkept by hand\n");
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    test::FakeStartupPrompts prompts;
+    int loggedIn = 0;
+    auto* login = new TPW(
+        prompts,
+        [&loggedIn] {
+            ++loggedIn;
+            return true;
+        },
+        [] {});
+    login->Password->setText(QStringLiteral("wosky"));
+    login->OKBtn->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(loggedIn, 1);
+    EXPECT_EQ(prompts.messages.size(), 1) << "the damage is told at the login";
+
+    window().show();
+    window().resize(760, 560);
+    action(7).trigger();
+    EXPECT_EQ(done, (QStringList{"close catalogue", "quit 0"}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
 }
 
 // Edits are never lost at the close without the user's word: a failed save asks whether to try

@@ -99,8 +99,7 @@ protected:
 
     QTemporaryDir folder;
     QList<int> quitCodes;
-    ProgramWindows windows{[this](int code) { quitCodes << code; },
-                           [] { return QStringList(); }};
+    ProgramWindows windows{[this](int code) { quitCodes << code; }, [] { return QStringList(); }};
     TDM dm{windows, folder.path()};
     TForm_Anagrafica* registry = nullptr;
     TTypeCentral* modelDialog = nullptr;
@@ -298,6 +297,37 @@ TEST_F(RegistryProgramTest, ClosingWhileTheSaveFailsLetsTheUserStayAndSaveLater)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)), "Rossi");
     sqlite3_finalize(select);
     sqlite3_close(other);
+}
+
+// The export copies the file: the user is asked before unsaved work is left out of it, and a save
+// that fails exports nothing.
+TEST_F(RegistryProgramTest, ExportWithUnsavedWorkAsksWhetherToSaveFirst)
+{
+    dm.AddDataSet(Tarn);
+    registry->updateControls();
+    answerBoxesInTurn({QStringLiteral("Annulla")});
+    registry->Action1->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, mainWindowTexts().windowCaption);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Il catalogo contiene modifiche non salvate, che il "
+                                            "file esportato non avrebbe.\nSalvare il catalogo "
+                                            "prima di esportarlo?"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(dm.hasUnsavedChanges());
+
+    const QString path = dm.cataloguePath();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    answerBoxesInTurn({QStringLiteral("Sì"), QStringLiteral("OK")});
+    registry->Action1->trigger();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(boxes.size(), 3) << "no file dialog after the failed save";
+    EXPECT_EQ(boxes[1].text, boxes[0].text);
+    EXPECT_TRUE(boxes[2].text.contains(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(dm.hasUnsavedChanges());
 }
 
 } // namespace

@@ -34,6 +34,10 @@ protected:
             mainCaption = caption;
         };
         commands.prepareMainWindow = [this](int panelTypeId) { preparedFor << panelTypeId; };
+        commands.askSaveBeforeExport = [this] {
+            asked << QStringLiteral("save before export");
+            return answerSaveBeforeExport;
+        };
         commands.askExportFileName = [this](const QString& folder, const QString& presetName) {
             exportAsked << folder << presetName;
             return exportAnswer;
@@ -76,6 +80,7 @@ protected:
     QString mainCaption;
     bool mainVisible = false;
     bool mainEnabled = false;
+    SaveBeforeExport answerSaveBeforeExport = SaveBeforeExport::Cancel;
     bool answerDeletion = true;
     bool answerQuit = false;
     int mainClosed = 0;

@@ -1,5 +1,7 @@
 #include "window_bounds.h"
 
+#include "settings/damaged_settings.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -87,6 +89,9 @@ void restoreWindowBounds(QWidget& window, const QSettings& settings)
 
 void saveWindowBounds(const QWidget& window, QSettings& settings)
 {
+    // Writing would drop whatever part of a damaged file Qt could not read.
+    if (settingsFileDamaged())
+        return;
     settings.setValue(WindowBoundsKey::Top, window.y());
     settings.setValue(WindowBoundsKey::Left, window.x());
     settings.setValue(WindowBoundsKey::Height, window.height());

@@ -34,7 +34,7 @@ QRect boundsOnScreens(const StoredBounds& bounds, const QList<QRect>& screens);
 // Gives the window the values `Top`, `Left`, `Height` and `Width` of the settings that are
 // there, kept on the screen they are on. Without a screen the window stays as it is.
 void restoreWindowBounds(QWidget& window, const QSettings& settings);
-// Writes the window's `Top`, `Left`, `Height` and `Width`.
+// Writes the window's `Top`, `Left`, `Height` and `Width`, unless the settings file is damaged.
 void saveWindowBounds(const QWidget& window, QSettings& settings);
 
 } // namespace kvr

@@ -1,8 +1,33 @@
 #include "export_dialog.h"
 
+#include "texts/main_window_texts.h"
+
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace kvr {
+
+SaveBeforeExport askSaveBeforeExport(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::NoIcon, mainWindowTexts().windowCaption,
+                    QStringLiteral("Il catalogo contiene modifiche non salvate, che il file "
+                                   "esportato non avrebbe.\nSalvare il catalogo prima di "
+                                   "esportarlo?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveBeforeExport::Save;
+    case QMessageBox::No:
+        return SaveBeforeExport::ExportAsSaved;
+    default:
+        return SaveBeforeExport::Cancel;
+    }
+}
 
 std::optional<QString> askExportFileName(QWidget* parent, const QString& folder,
                                          const QString& presetName)

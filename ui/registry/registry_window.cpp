@@ -176,11 +176,30 @@ void TForm_Anagrafica::Button_OkClick()
     hide();
 }
 
+// The copy is of the file: work not yet saved would be missing from it without a word. False
+// when the user cancels the export, or the save it asked for failed and the user was told why.
+bool TForm_Anagrafica::settleUnsavedWorkBeforeExport()
+{
+    finishTyping();
+    if (!dm_.hasUnsavedChanges())
+        return true;
+    switch (commands_.askSaveBeforeExport()) {
+    case SaveBeforeExport::Save:
+        return dm_.Save();
+    case SaveBeforeExport::ExportAsSaved:
+        return true;
+    case SaveBeforeExport::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TForm_Anagrafica::Action1Execute()
 {
-    const QString catalogue = dm_.cataloguePath();
-    if (!QFileInfo::exists(catalogue))
+    if (!QFileInfo::exists(dm_.cataloguePath()) || !settleUnsavedWorkBeforeExport())
         return;
+    // A save may have had to write the catalogue beside a file that took its name.
+    const QString catalogue = dm_.cataloguePath();
     const std::optional<QString> chosen =
         commands_.askExportFileName(dm_.programFolder(), catalogue);
     if (!chosen)

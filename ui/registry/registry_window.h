@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export_dialog.h"
 #include "registry_grid.h"
 
 #include "grid/mouse_over_tracker.h"
@@ -41,6 +42,8 @@ public:
         std::function<void(const QString& caption)> showMainWindow;
         // Shaped for the panel type with its first pages in front.
         std::function<void(int panelTypeId)> prepareMainWindow;
+        // Asked before an export when the catalogue holds unsaved work.
+        std::function<SaveBeforeExport()> askSaveBeforeExport;
         // Where to export the catalogue; nothing when the user cancels.
         std::function<std::optional<QString>(const QString& folder, const QString& presetName)>
             askExportFileName;
@@ -59,7 +62,8 @@ public:
     void Button_EliminaClick();
     // OK: opens the current installation in the main window.
     void Button_OkClick();
-    // Export DB: copies the catalogue file as last saved to a file the user chooses.
+    // Export DB: copies the catalogue file to a file the user chooses; unsaved work is saved
+    // first or left out, as the user says.
     void Action1Execute();
 
     // The commands and the edits that need an installation are enabled only while there is one.
@@ -109,6 +113,7 @@ private:
     bool hasInstallations() const;
     // Writes what an edit or the grid's cell editor holds, before the table moves on.
     void finishTyping();
+    bool settleUnsavedWorkBeforeExport();
     QString installationCaption() const;
 
     TDM& dm_;

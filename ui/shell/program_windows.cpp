@@ -97,6 +97,7 @@ void ProgramWindows::createRegistryWindow()
         shapeMainWindow(*main_, panelTypeId);
         showFirstPages(*main_);
     };
+    commands.askSaveBeforeExport = [this] { return askSaveBeforeExport(registry_.get()); };
     commands.askExportFileName = [this](const QString& folder, const QString& presetName) {
         return askExportFileName(registry_.get(), folder, presetName);
     };

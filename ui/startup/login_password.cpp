@@ -61,6 +61,11 @@ QString hashLoginPassword(const QString& password, const QByteArray& salt, int i
         .join(QLatin1Char('$'));
 }
 
+bool isStoredLoginForm(const QString& stored)
+{
+    return stored.startsWith(Scheme + QLatin1Char('$'));
+}
+
 bool loginPasswordMatches(const QString& typed, const QString& storedForm)
 {
     const QStringList parts = storedForm.split(QLatin1Char('$'));

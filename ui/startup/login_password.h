@@ -19,6 +19,10 @@ void setLoginHashCostForTests(int iterations);
 QString hashLoginPassword(const QString& password);
 QString hashLoginPassword(const QString& password, const QByteArray& salt, int iterations);
 
+// Whether `stored` is a stored form of ours, rather than a password kept as it is, as a settings
+// value written by hand or by an older program holds it.
+bool isStoredLoginForm(const QString& stored);
+
 // Whether the typed password is the one whose stored form is given; false for anything that is
 // not a stored form of ours.
 bool loginPasswordMatches(const QString& typed, const QString& storedForm);

@@ -3,6 +3,7 @@
 #include "login_password.h"
 
 #include "main/window_bounds.h"
+#include "settings/damaged_settings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -32,7 +33,8 @@ bool commitOrUndo(QSettings& settings, const QHash<QString, QVariant>& before)
 QString settingsFailureText(const QSettings& settings)
 {
     QString reason;
-    switch (settings.status()) {
+    // Only the first reading in the process tells of the damage.
+    switch (settingsFileDamaged() ? QSettings::FormatError : settings.status()) {
     case QSettings::AccessError:
         reason = QStringLiteral("il file non si può leggere o scrivere");
         break;
@@ -46,6 +48,15 @@ QString settingsFailureText(const QSettings& settings)
     return QStringLiteral("Impossibile accedere nel registro di configurazione\n\n%1\n%2.\n"
                           "Correggere o eliminare il file, poi riprovare.")
         .arg(QDir::toNativeSeparators(settings.fileName()), reason);
+}
+
+QString damagedSettingsText(const QSettings& settings)
+{
+    return QStringLiteral("Il file delle impostazioni è danneggiato:\n%1\n\n"
+                          "Il programma lo lascia com'è e fino alla sua chiusura non vi scrive "
+                          "nulla: la posizione della finestra e una nuova password non vengono "
+                          "salvate. Correggere o eliminare il file.")
+        .arg(QDir::toNativeSeparators(settings.fileName()));
 }
 
 QString firstRunPassword(const QSettings& settings)
@@ -71,7 +82,7 @@ bool writeFirstRunValues(QSettings& settings, const QRect& virtualDesktop)
         {WindowBoundsKey::Height, 800},
         {WindowBoundsKey::Width, 1190},
     };
-    if (!settings.isWritable())
+    if (!settings.isWritable() || settingsFileDamaged())
         return false;
     QHash<QString, QVariant> before;
     for (const auto& [key, value] : values) {
@@ -83,7 +94,7 @@ bool writeFirstRunValues(QSettings& settings, const QRect& virtualDesktop)
 
 bool storeLoginPassword(QSettings& settings, const QString& password)
 {
-    if (!settings.isWritable())
+    if (!settings.isWritable() || settingsFileDamaged())
         return false;
     const QHash<QString, QVariant> before{{LogInKey, settings.value(LogInKey)}};
     settings.setValue(LogInKey, hashLoginPassword(password));

@@ -18,14 +18,17 @@ int eighthRoundedHalfToEven(int n);
 
 // Writes `LogIn` (the stored form of the first-run password) and the main window's first
 // position and size for the given virtual desktop. False, with nothing left behind, when the
-// settings cannot be written.
+// settings cannot be written or the file is damaged.
 bool writeFirstRunValues(QSettings& settings, const QRect& virtualDesktop);
 
 // The message for settings that cannot be read or written, naming their file and why.
 QString settingsFailureText(const QSettings& settings);
 
+// The message for a settings file that the program goes on with but leaves as it is, naming it.
+QString damagedSettingsText(const QSettings& settings);
+
 // Replaces the stored login password. False, with the old one kept, when the settings cannot be
-// written.
+// written or the file is damaged.
 bool storeLoginPassword(QSettings& settings, const QString& password);
 
 } // namespace kvr

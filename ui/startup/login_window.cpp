@@ -7,6 +7,8 @@
 #include "startup_prompts.h"
 #include "wait_window.h"
 
+#include "settings/damaged_settings.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -105,26 +107,54 @@ bool TPW::eventFilter(QObject* watched, QEvent* event)
 bool TPW::passwordAccepted()
 {
     QSettings settings;
+    if (settings.status() == QSettings::FormatError)
+        setSettingsFileDamaged(true);
     // No stored password means a first start, never an empty password.
     if (!settings.contains(LogInKey) &&
         !writeFirstRunValues(settings, QGuiApplication::primaryScreen()->virtualGeometry())) {
         prompts_.showMessage(this, settingsFailureText(settings));
         return false;
     }
-    if (!loginPasswordMatches(Password->text(), settings.value(LogInKey).toString())) {
+    const QString typed = Password->text();
+    const QString stored = settings.value(LogInKey).toString();
+    const bool hashed = isStoredLoginForm(stored);
+    if (hashed ? !loginPasswordMatches(typed, stored) : typed != stored) {
         prompts_.showMessage(this, QStringLiteral("Password errata"));
         return false;
     }
+    if (settingsFileDamaged())
+        prompts_.showMessage(this, damagedSettingsText(settings));
+    else if (!hashed && !storeLoginPassword(settings, typed)) // kept hashed from now on
+        prompts_.showMessage(this, settingsFailureText(settings));
     return true;
+}
+
+std::optional<QString> TPW::askNewPassword()
+{
+    // Typed unseen, so a typo is caught only by typing it twice; until both agree the user is
+    // asked again. A cancelled box keeps the old password.
+    const QString caption = QCoreApplication::applicationName();
+    for (;;) {
+        const std::optional<QString> first =
+            prompts_.askPassword(this, caption, QStringLiteral("Digitare la nuova password"));
+        if (!first)
+            return std::nullopt;
+        const std::optional<QString> second = prompts_.askPassword(
+            this, caption, QStringLiteral("Digitare di nuovo la nuova password"));
+        if (!second)
+            return std::nullopt;
+        if (*first == *second)
+            return first;
+        prompts_.showMessage(this, QStringLiteral("Le due password non coincidono: riprovare."));
+    }
 }
 
 void TPW::changePasswordIfAsked()
 {
     if (!CheckBox1->isChecked())
         return;
-    // A cancelled box keeps the old password; the new one counts from the next start.
-    const std::optional<QString> answer = prompts_.askPassword(
-        this, QCoreApplication::applicationName(), QStringLiteral("Digitare la nuova password"));
+    // The new password counts from the next start.
+    const std::optional<QString> answer = askNewPassword();
     if (!answer)
         return;
     QSettings settings;

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,7 @@ protected:
 
 private:
     bool passwordAccepted();
+    std::optional<QString> askNewPassword();
     void changePasswordIfAsked();
     void leave();
 

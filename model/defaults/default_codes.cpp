@@ -55,9 +55,9 @@ DefaultCodes defaultCodes()
 
 QString refusedDefaultCodesText(const QStringList& refused)
 {
-    return QStringLiteral("Nelle impostazioni (gruppo Defaults) questi valori non sono codici di "
-                          "%1 cifre:\n%2\nLa nuova configurazione usa al loro posto i codici di "
-                          "fabbrica.")
+    return QStringLiteral("Nelle impostazioni, gruppo Defaults, questi valori\n"
+                          "non sono codici di %1 cifre:\n%2\n"
+                          "Al loro posto la nuova configurazione usa\ni codici di fabbrica.")
         .arg(CodeDigits)
         .arg(refused.join(u'\n'));
 }

@@ -117,9 +117,9 @@ TEST_F(NewInstallationTest, CodesThatAreNoCodesGiveWayToTheFactoryCodesAndAreTol
         EXPECT_EQ(text(dm.CDSet_Kelvaro, installations, "_PswReset"), QStringLiteral("333333"));
         ASSERT_EQ(host.warnings.size(), 1);
         EXPECT_EQ(host.warnings.at(0),
-                  QStringLiteral("Nelle impostazioni (gruppo Defaults) questi valori non sono "
-                                 "codici di 6 cifre:\nInstallerCode = \"%1\"\nLa nuova "
-                                 "configurazione usa al loro posto i codici di fabbrica.")
+                  QStringLiteral("Nelle impostazioni, gruppo Defaults, questi valori\nnon sono "
+                                 "codici di 6 cifre:\nInstallerCode = \"%1\"\nAl loro posto "
+                                 "la nuova configurazione usa\ni codici di fabbrica.")
                       .arg(QString::fromLatin1(c.shown)));
     }
 }

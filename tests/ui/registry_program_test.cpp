@@ -309,9 +309,10 @@ TEST_F(RegistryProgramTest, ExportWithUnsavedWorkAsksWhetherToSaveFirst)
     registry->Action1->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, mainWindowTexts().windowCaption);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Il catalogo contiene modifiche non salvate, che il "
-                                            "file esportato non avrebbe.\nSalvare il catalogo "
-                                            "prima di esportarlo?"));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Il catalogo ha modifiche non salvate,\nche il file esportato "
+                             "non conterrebbe.\n\nSalvare il catalogo prima "
+                             "di esportarlo?"));
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_TRUE(dm.hasUnsavedChanges());

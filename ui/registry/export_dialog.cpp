@@ -11,9 +11,9 @@ namespace kvr {
 SaveBeforeExport askSaveBeforeExport(QWidget* parent)
 {
     QMessageBox box(QMessageBox::NoIcon, mainWindowTexts().windowCaption,
-                    QStringLiteral("Il catalogo contiene modifiche non salvate, che il file "
-                                   "esportato non avrebbe.\nSalvare il catalogo prima di "
-                                   "esportarlo?"),
+                    QStringLiteral("Il catalogo ha modifiche non salvate,\n"
+                                   "che il file esportato non conterrebbe.\n\n"
+                                   "Salvare il catalogo prima di esportarlo?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));

@@ -97,7 +97,8 @@ struct WindowedLink
     SilentMainWindowDialogs mainDialogs;
     TForm6 window;
     TSendingDlg sending;
-    StatusFrameDisplay statusFrame{window.components().get<TPannello>(u"Pannello1")};
+    StatusFrameDisplay statusFrame{window.components().get<TPannello>(u"Pannello1"),
+                                   *window.action(MainAction::Connect)};
     test::RecordingLinkDialogs dialogs; // the success box would wait for a click
     PanelLink link;
     BlockCodec codec;

@@ -68,6 +68,21 @@ bool isAccountCharacter(std::uint8_t byte)
     return (byte >= 0x30 && byte <= 0x46) || byte == 0x2B;
 }
 
+// A code goes out as it stands; one holding a character that a read drops would come back as
+// another code, so it is never sent.
+QString accountCodeToSend(Table& receivers)
+{
+    return codeField(receivers, u"_CodiceImp", [](const Field& field) {
+        const QString code = field.asString();
+        for (const QChar c : code)
+            if (c.unicode() > 0xFF || !isAccountCharacter(std::uint8_t(c.unicode())))
+                throw CodecError(QStringLiteral("'%1' holds '%2', which a read drops: an account "
+                                                "code takes 0 to 9 and A to F")
+                                     .arg(code, c));
+        return code;
+    });
+}
+
 QString accountCode(const QByteArray& block, int offset)
 {
     QString code;
@@ -88,7 +103,7 @@ PartLayout accountCodes()
         Table& receivers = context.tables.table(ReceiverTable);
         visitReceivers(receivers, [&](int receiver) {
             // An empty or short code is padded with spaces, which a read drops again.
-            const QByteArray code = textOf(receivers, u"_CodiceImp")
+            const QByteArray code = accountCodeToSend(receivers)
                                         .left(AccountCharacters)
                                         .leftJustified(AccountCharacters, u' ')
                                         .toLatin1();
@@ -106,6 +121,10 @@ PartLayout accountCodes()
         parameters.edit();
         readFieldBytes(parameters, block, ReceiverCallBytes);
         parameters.post();
+    };
+    layout.checkBeforeWrite = [](CodecContext& context) {
+        Table& receivers = context.tables.table(ReceiverTable);
+        visitReceivers(receivers, [&](int) { accountCodeToSend(receivers); });
     };
     return layout;
 }

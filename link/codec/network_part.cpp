@@ -37,10 +37,27 @@ std::uint32_t addressOf(Table& installation, QStringView field)
                      [](const Field& address) { return checkedIPv4(address.asString()); });
 }
 
-// A wrong address found only at the last block would leave the panel with the texts of the
-// first four and the addresses it had; so every address is checked before the first block.
-void checkAddresses(Table& installation)
+// A longer text would go out cut to what the panel keeps, and the next read would write the
+// cut text over the catalogue's.
+QString textToSend(Table& installation, QStringView field)
 {
+    return codeField(installation, field, [](const Field& text) {
+        const QString value = text.asString();
+        if (value.size() > NetworkTextCharacters)
+            throw CodecError(QStringLiteral("the text has %1 characters where the panel keeps %2")
+                                 .arg(value.size())
+                                 .arg(NetworkTextCharacters));
+        return value;
+    });
+}
+
+// A wrong address found only at the last block would leave the panel with the texts of the
+// first four and the addresses it had; so every text and address is checked before the first
+// block.
+void checkValues(Table& installation)
+{
+    for (const char16_t* field : TextFields)
+        textToSend(installation, field);
     for (const char16_t* field : AddressFields)
         addressOf(installation, field);
 }
@@ -49,10 +66,10 @@ void encodeNetwork(CodecContext& context, QByteArray& bytes, int block)
 {
     Table& installation = context.tables.table(InstallationRecord);
     if (block == 0)
-        checkAddresses(installation);
+        checkValues(installation);
     if (block < AddressBlock) {
         bytes.replace(0, NetworkBlockSize,
-                      fixedSlot(textOf(installation, TextFields.at(block)), NetworkBlockSize));
+                      fixedSlot(textToSend(installation, TextFields.at(block)), NetworkBlockSize));
         return;
     }
     for (std::size_t i = 0; i < AddressFields.size(); ++i)
@@ -89,7 +106,7 @@ PartLayout networkPart()
     layout.encode = encodeNetwork;
     layout.decode = decodeNetwork;
     layout.checkBeforeWrite = [](CodecContext& context) {
-        checkAddresses(context.tables.table(InstallationRecord));
+        checkValues(context.tables.table(InstallationRecord));
     };
     return layout;
 }

@@ -8,4 +8,8 @@ namespace kvr {
 // and path as texts, then the LAN addresses and the notification switches.
 PartLayout networkPart();
 
+// The most characters a text of the part carries: one block of 64 bytes. The catalogue holds
+// longer server names and paths than the panel keeps.
+constexpr int NetworkTextCharacters = 64;
+
 } // namespace kvr

@@ -255,7 +255,7 @@ const FieldSpec kContactID[] = {
     integer("_ID"),
     text("_Nome", 30),
     text("_Tel", 16).mask("!#999999999999999;1;_"),
-    text("_CodiceImp", 4).mask(">aaaa;1;_"),
+    text("_CodiceImp", 4).mask(">hhhh;1;_"),
     boolean("_FPT_Enable"),
 };
 

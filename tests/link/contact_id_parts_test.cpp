@@ -185,6 +185,38 @@ TEST_F(ContactIdPartsTest, AReadAccountCodeKeepsItsFirstFourAcceptedCharacters)
     EXPECT_EQ(written(AccountCodes).mid(40, 4), bytes({200, 0, 300 & 0xFF, 1}));
 }
 
+// A code holding a character that a read drops would come back as another code ("GH12" as
+// "12"): it is refused before the first frame, naming the receiver. What a read keeps passes.
+TEST_F(ContactIdPartsTest, AnAccountCodeThatWouldNotComeBackIsRefusedBeforeTheFirstFrame)
+{
+    Table& receivers = dm.CDSet_ContactID;
+    receivers.setRecNo(5);
+    const struct
+    {
+        const char* code;
+        const char* dropped; // the first character a read drops
+    } refusedCodes[] = {{"GH12", "G"}, {"12g", "g"}, {"1 2", " "}, {"a0", "a"}, {"1-2", "-"}};
+    for (const auto& c : refusedCodes) {
+        SCOPED_TRACE(c.code);
+        setAt(receivers, 2, "_CodiceImp", QString::fromLatin1(c.code));
+        refused(AccountCodes,
+                QStringLiteral("Part 34 (Configuration: Parameters ContactID part): "
+                               "CDSet_ContactID, row 2, field _CodiceImp: '%1' holds '%2', which "
+                               "a read drops: an account code takes 0 to 9 and A to F")
+                    .arg(QString::fromLatin1(c.code), QString::fromLatin1(c.dropped)));
+        EXPECT_EQ(receivers.recNo(), 5);
+    }
+    for (const char* code : {"", "09AF", "+:@", "F"}) {
+        SCOPED_TRACE(code);
+        setAt(receivers, 2, "_CodiceImp", QString::fromLatin1(code));
+        EXPECT_NO_THROW(codec->checkBeforeWrite(AccountCodes));
+        const QByteArray block = written(AccountCodes);
+        setAt(receivers, 2, "_CodiceImp", QStringLiteral("9999"));
+        read(AccountCodes, block);
+        EXPECT_EQ(valueAt(receivers, 2, "_CodiceImp").toString(), QString::fromLatin1(code));
+    }
+}
+
 // ---- event codes -------------------------------------------------------------------------------
 
 TEST_F(ContactIdPartsTest, EventCodesTravelLowByteFirstAndAreReadOnceTheLastBlockHasArrived)

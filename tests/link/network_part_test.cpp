@@ -55,17 +55,49 @@ TEST_F(NetworkPartTest, ANewInstallationIsSentAsItsTextsThenItsAddressesAndSwitc
     EXPECT_EQ(panel.requests.last().block, 4);
 }
 
-TEST_F(NetworkPartTest, TextsTravelInTheirFirst64Characters)
+TEST_F(NetworkPartTest, TextsTravelUpTo64CharactersAndComeBackUpToTheFirstZeroByte)
 {
-    const QString cloud = QString(100, u'c');
+    const QString cloud = QString(64, u'c');
     set(u"_Net_CloudName", cloud);
-    EXPECT_EQ(written(Network, 2), QByteArray(64, 'c'));
+    EXPECT_EQ(written(Network, 2), QByteArray(64, 'c')) << "no zero byte after 64 characters";
+    set(u"_Net_CloudName", QString());
     readBlock(2, QByteArray(64, 'c'));
-    EXPECT_EQ(text(u"_Net_CloudName"), cloud.left(64));
+    EXPECT_EQ(text(u"_Net_CloudName"), cloud);
     readBlock(3, textBlock("ws/x") + QByteArray(8, 'y'));
     EXPECT_EQ(text(u"_Net_URL1"), QStringLiteral("ws/x")) << "up to the first zero byte";
     readBlock(0, QByteArray(64, '\0'));
     EXPECT_EQ(text(u"_Net_PSW"), QString());
+}
+
+// The catalogue holds server names and paths of up to 128 characters. Sent cut to 64, the next
+// read would write the cut text over the catalogue's: the part stops before its first block,
+// naming the field.
+TEST_F(NetworkPartTest, ATextLongerThanThePanelKeepsStopsThePartBeforeItsFirstBlock)
+{
+    for (const char* field : {"_Net_CloudName", "_Net_URL1"}) {
+        SCOPED_TRACE(field);
+        const QString name = QString::fromLatin1(field);
+        const QString stored = QString(65, u'u');
+        set(name, stored);
+        panel.requests.clear();
+        const QString refusal =
+            QStringLiteral("Part 51 (Configuration: Network Parameters part): CDSet_Kelvaro, "
+                           "row %1, field %2: the text has 65 characters where the panel keeps 64")
+                .arg(installation.recNo())
+                .arg(name);
+        try {
+            codec->checkBeforeWrite(Network);
+            ADD_FAILURE() << "the check let it through";
+        } catch (const CodecError& error) {
+            EXPECT_EQ(error.message(), refusal);
+        }
+        EXPECT_THROW(codec->TransferPart(Network, 0, 1), CodecError);
+        EXPECT_TRUE(panel.requests.isEmpty());
+        EXPECT_EQ(text(name), stored);
+
+        set(name, stored.left(64));
+        EXPECT_NO_THROW(codec->checkBeforeWrite(Network));
+    }
 }
 
 TEST_F(NetworkPartTest, AddressesAndSwitchesAreReadBack)

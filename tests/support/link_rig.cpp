@@ -6,12 +6,13 @@
 namespace kvr::test {
 
 LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port port,
-                 StatusDisplay* display)
+                 StatusDisplay* display, LinkWindow* mainWindow)
     : dm(host, folder.path()), link(choice, nullptr),
-      codec(dm, link, state, window, display ? *display : status, std::move(layouts)),
+      codec(dm, link, state, mainWindow ? *mainWindow : window, display ? *display : status,
+            std::move(layouts)),
       engine(
-          state, codec, link, window, dialogs, progress, [this] { return dm.GetPanelType(); },
-          [this] { return link.lastErrorText(); })
+          state, codec, link, mainWindow ? *mainWindow : window, dialogs, progress,
+          [this] { return dm.GetPanelType(); }, [this] { return link.lastErrorText(); })
 {
     dm.DataModuleCreate();
     dm.SetPanelLimits(PanelModelCodes().at(modelIndex));

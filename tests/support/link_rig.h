@@ -32,10 +32,11 @@ public:
         NotChosen, // nothing chosen yet, as at the program's start
     };
 
-    // The live status goes to `display` when one is given, else to `status`.
+    // The live status goes to `display` when one is given, else to `status`; the transfers
+    // work on `mainWindow` when one is given, else on `window`.
     explicit LinkRig(int modelIndex = 3, int replyTimeoutMs = ReplyTimeoutMs,
                      PartLayouts layouts = configurationPartLayouts(), Port port = Port::SetUp,
-                     StatusDisplay* display = nullptr);
+                     StatusDisplay* display = nullptr, LinkWindow* mainWindow = nullptr);
 
     // Runs a transfer to its end, one tick after another as the timer would; false when it
     // did not end within `maxTicks`.

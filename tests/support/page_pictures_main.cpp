@@ -29,6 +29,7 @@
 #include "status/status_frame_display.h"
 #include "texts/lookup_lists.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -167,9 +168,12 @@ public:
     void takeLiveStatus()
     {
         window_.pageControl()->setCurrentIndex(TForm6::TestPage);
+        QAction& connect = *window_.action(MainAction::Connect);
+        connect.setChecked(true); // as the user switches the live status on
         engine_.StartTransfer(SectionMonitor, 0);
         settle(1500);
         save(QStringLiteral("test-live-status"));
+        connect.setChecked(false);
         engine_.StartTransfer(SectionStop, 0);
         settle(500);
     }
@@ -264,7 +268,8 @@ private:
     SilentMainWindowDialogs dialogs_;
     TForm6 window_;
     TSendingDlg sending_;
-    StatusFrameDisplay statusFrame_{window_.components().get<TPannello>(u"Pannello1")};
+    StatusFrameDisplay statusFrame_{window_.components().get<TPannello>(u"Pannello1"),
+                                    *window_.action(MainAction::Connect)};
     test::RecordingLinkDialogs linkDialogs_;
     PanelLink link_;
     BlockCodec codec_;

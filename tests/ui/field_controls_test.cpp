@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"!99:99:99;1;_", '.', '.', "00.00.00;_"},
                       MaskCase{">CCCCCCCCCCCCCCCC;1;_", ':', '/', ">XXXXXXXXXXXXXXXX;_"},
                       MaskCase{"!#999999999999999;1;_", ':', '/', "#000000000000000;_"},
-                      MaskCase{">aaaa;1;_", ':', '/', ">nnnn;_"},
+                      MaskCase{">hhhh;1;_", ':', '/', ">hhhh;_"},
                       MaskCase{"!99 >L<LL \\1\\900;1;_", ':', '/', "00 >A<AA 1\\999;_"},
                       MaskCase{"!90:00:00;1;_", ':', '/', "09:99:99;_"},
                       MaskCase{"!90:00:00;1;_", '.', '.', "09.99.99;_"},
@@ -258,6 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"DataSource_Vantor", "_Net_LocalIPAddress", "10.0.0.1", "10.0.0.1"},
         TypingCase{"DataSource_ContactID", "_Tel", "+3906", "+3906"},
         TypingCase{"DataSource_ContactID", "_CodiceImp", "ab1", "AB1"},
+        // The panel keeps an account code's hexadecimal digits only.
+        TypingCase{"DataSource_ContactID", "_CodiceImp", "gh12", "12"},
         TypingCase{"DataSource_Vantor", "_NomeCliente", "Rossi Impianti", "Rossi Impianti"}));
 
 TEST_F(FieldControlsTest, LineEditFollowsTheCurrentRowAndItsChanges)

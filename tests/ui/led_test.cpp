@@ -258,5 +258,18 @@ TEST_F(LedTest, TheMouseEnteringAndLeavingIsReported)
     EXPECT_EQ(left.count(), 1);
 }
 
+// A disabled LED still shows its state, faded into what lies behind it.
+TEST_F(LedTest, ADisabledLedIsDrawnFaded)
+{
+    led.setTrueColor(Qt::red);
+    led.ApplyValue(true);
+    const QRgb live = centreOf(led.grab().toImage());
+    EXPECT_EQ(live, Red);
+    led.setEnabled(false);
+    const QRgb faded = centreOf(led.grab().toImage());
+    EXPECT_NE(faded, Red);
+    EXPECT_GT(qRed(faded), qGreen(faded)) << "still reddish";
+}
+
 } // namespace
 } // namespace kvr

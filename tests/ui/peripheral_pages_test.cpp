@@ -34,18 +34,54 @@ protected:
     }
 };
 
-// Keypad 1 is always there: switching it off only silences it.
-TEST_F(PeripheralPagesTest, TheFirstKeypadStaysOnAndLosesItsSounds)
+// Keypad 1 comes with the panel and cannot be switched off: a click on its switch changes
+// nothing, its sounds included.
+TEST_F(PeripheralPagesTest, AClickOnTheFirstKeypadsSwitchChangesNothing)
 {
     Table& keypads = dm.CDSet_Tastiere;
-    setFlags(keypads, 1, {"_Enable", "_Sound1", "_Sound2", "_Sound3", "_Sound4"}, true);
+    setFlags(keypads, 1, {"_Enable", "_Sound1", "_Sound3", "_Sound4"}, true);
+    setFlags(keypads, 1, {"_Sound2"}, false);
     QTableView& DBGrid18 = grid(u"DBGrid18");
     showWidget(DBGrid18);
     click(DBGrid18, 1, u"_Enable");
     EXPECT_TRUE(flag(keypads, 1, "_Enable"));
-    for (const char* sound : {"_Sound1", "_Sound2", "_Sound3", "_Sound4"})
-        EXPECT_FALSE(flag(keypads, 1, sound)) << sound;
+    for (const char* sound : {"_Sound1", "_Sound3", "_Sound4"})
+        EXPECT_TRUE(flag(keypads, 1, sound)) << sound;
+    EXPECT_FALSE(flag(keypads, 1, "_Sound2"));
     EXPECT_EQ(keypads.state(), Table::State::Browse);
+
+    setFlags(keypads, 1, {"_Enable"}, false); // as a panel may report it
+    click(DBGrid18, 1, u"_Enable");
+    EXPECT_TRUE(flag(keypads, 1, "_Enable"));
+    EXPECT_TRUE(flag(keypads, 1, "_Sound1"));
+}
+
+// Whatever its other sounds, a keypad or socket that is off is switched on by a sound ticked;
+// a sound unticked leaves it off.
+TEST_F(PeripheralPagesTest, TickingASoundSwitchesAKeypadOrSocketThatIsOffOn)
+{
+    const struct
+    {
+        const char* grid;
+        Table* table;
+    } places[] = {{"DBGrid18", &dm.CDSet_Tastiere}, {"DBGrid17", &dm.CDSet_Prese}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.grid);
+        Table& table = *place.table;
+        QTableView& shown = grid(QString::fromLatin1(place.grid));
+        showWidget(shown);
+        setFlags(table, 2, {"_Enable", "_Sound2", "_Sound3"}, false);
+        setFlags(table, 2, {"_Sound1"}, true); // as a panel may report it
+        click(shown, 2, u"_Sound1");
+        EXPECT_FALSE(flag(table, 2, "_Enable")) << "unticked";
+        EXPECT_FALSE(flag(table, 2, "_Sound1"));
+
+        setFlags(table, 2, {"_Sound1"}, true);
+        click(shown, 2, u"_Sound2");
+        EXPECT_TRUE(flag(table, 2, "_Enable"));
+        EXPECT_TRUE(flag(table, 2, "_Sound2"));
+        EXPECT_TRUE(flag(table, 2, "_Sound1"));
+    }
 }
 
 TEST_F(PeripheralPagesTest, ASoundSwitchesAKeypadOnAndSwitchingOffSilencesIt)

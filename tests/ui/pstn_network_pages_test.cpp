@@ -212,6 +212,35 @@ TEST_F(PstnNetworkPagesTest, TypedTextsReachTheInstallation)
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+// The panel keeps 64 characters of each text it is sent, where the catalogue holds server names
+// and paths of up to 128: typing stops at 64. A longer name already stored shows whole, to be
+// read and shortened, never lengthened.
+TEST_F(PstnNetworkPagesTest, TheSentTextsTakeNoMoreThanThePanelKeeps)
+{
+    for (const char* field : {"_Net_CloudName", "_Net_URL1", "_Net_UserName", "_Net_PSW"}) {
+        SCOPED_TRACE(field);
+        auto& edit = component<FieldLineEdit>(QStringLiteral("DBEdit") + QLatin1String(field));
+        typeAndEnter(edit, QString(70, u'x'));
+        EXPECT_EQ(installation(field).asString(), QString(64, u'x'));
+    }
+    auto& url2 = component<FieldLineEdit>(u"DBEdit_Net_URL2"); // never sent
+    typeAndEnter(url2, QString(70, u'x'));
+    EXPECT_EQ(installation("_Net_URL2").asString(), QString(70, u'x'));
+
+    setInstallation("_Net_CloudName", QString(100, u'c'));
+    auto& cloud = component<FieldLineEdit>(u"DBEdit_Net_CloudName");
+    EXPECT_EQ(cloud.text(), QString(100, u'c'));
+    cloud.setFocus();
+    cloud.end(false);
+    QTest::keyClick(&cloud, Qt::Key_Backspace);
+    QTest::keyClicks(&cloud, QStringLiteral("dd"));
+    QTest::keyClick(&cloud, Qt::Key_Return);
+    EXPECT_EQ(installation("_Net_CloudName").asString(), QString(99, u'c'));
+    typeAndEnter(cloud, QString(70, u'd'));
+    EXPECT_EQ(installation("_Net_CloudName").asString(), QString(64, u'd'));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 TEST_F(PstnNetworkPagesTest, EveryPstnSettingAndCallParameterHasOneControlOfItsKind)
 {
     for (const BoundCase& expected : PstnFields)

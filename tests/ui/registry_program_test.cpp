@@ -2,11 +2,16 @@
 // user sees them and an installation opened in the real main window.
 #include "support/new_installation_fixture.h"
 
+#include "engine/main_window_names.h"
 #include "main/main_window.h"
 #include "main/page_tab_widget.h"
 #include "registry/registry_window.h"
 #include "shell/program_windows.h"
 #include "startup/type_central.h"
+#include "status/canvas_image.h"
+#include "status/led.h"
+#include "status/status_frame.h"
+#include "status/status_frame_display.h"
 #include "texts/main_window_texts.h"
 
 #include <QAbstractButton>
@@ -162,6 +167,43 @@ TEST_F(RegistryProgramTest, OkOpensTheInstallationInTheShapedMainWindow)
     EXPECT_TRUE(users->isColumnHidden(header.logicalIndex(8))) << "the Tarn has four partials";
     EXPECT_TRUE(main().windowTitle().endsWith(QStringLiteral("MODEL TARN V2")));
     EXPECT_EQ(dm.panelLimits().MaxInputs, 12);
+}
+
+// The TEST page may still show the last status of the installation open before, its panel's:
+// opening an installation shows the status frame as before any status.
+TEST_F(RegistryProgramTest, OpeningAnInstallationEmptiesTheStatusFrame)
+{
+    dm.AddDataSet(Tarn);
+    dm.AddDataSet(Gorm);
+    registry->updateControls();
+    QTest::mouseClick(registry->Button_Ok, Qt::LeftButton);
+    auto& frame = main().components().get<TPannello>(u"Pannello1");
+    const QImage noLevel = frame.Image_GSM_SIGNAL->canvas();
+    StatusFrameDisplay display(frame, *main().action(MainAction::Connect));
+    display.setInputLed(2, true);
+    display.setOutputLed(16, true);
+    display.setStateLed(1, true);
+    display.setDeviceLed(5, 0, true);
+    display.showGsmLevel(50);
+    display.showBatteryLevel(80);
+    display.setOperatorName(QStringLiteral("Oper"));
+    display.setCredit(QStringLiteral("012,50"));
+    ASSERT_NE(frame.Image_BATTERY->canvas(), noLevel);
+    ASSERT_FALSE(frame.isStatusLive()) << "no live status runs";
+
+    main().action(MainAction::Registry)->trigger();
+    registry->DBGrid1->setCurrentIndex(registry->DBGrid1->model()->index(
+        0, registry->DBGrid1->horizontalHeader()->logicalIndex(0)));
+    QTest::mouseClick(registry->Button_Ok, Qt::LeftButton);
+    ASSERT_TRUE(main().windowTitle().endsWith(QStringLiteral("MODEL TARN V2")));
+
+    for (const ThhALed* led : frame.findChildren<ThhALed*>())
+        ASSERT_FALSE(led->Value());
+    EXPECT_EQ(frame.Label_NomeOperatore->text(), QStringLiteral("-----------------"));
+    EXPECT_EQ(frame.Label_Credito->text(), QStringLiteral("-----------------"));
+    EXPECT_EQ(frame.Image_GSM_SIGNAL->canvas(), noLevel);
+    EXPECT_EQ(frame.Image_BATTERY->canvas(), noLevel);
+    EXPECT_TRUE(frame.isStatusLive()) << "nothing greyed is left";
 }
 
 // A click on the selected cell opens its editor a moment later, after OK may already have hidden

@@ -4,6 +4,7 @@
 #include "support/link_rig.h"
 #include "support/qstring_printer.h"
 
+#include "engine/main_window_names.h"
 #include "engine/transfer_scripts.h"
 #include "main/main_window.h"
 #include "recording_main_window_dialogs.h"
@@ -14,8 +15,10 @@
 #include "status/status_frame.h"
 #include "status/status_frame_display.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <vector>
 
@@ -206,7 +209,8 @@ protected:
     // No news of any wireless device.
     QByteArray status = QByteArray(64, '\0') + QByteArray(64, char(0xFF)) + QByteArray(64, '\0');
     TPannello frame;
-    StatusFrameDisplay display{frame};
+    QAction liveStatusSwitch;
+    StatusFrameDisplay display{frame, liveStatusSwitch};
     LinkRig rig{3, LinkRig::ReplyTimeoutMs, configurationPartLayouts(), LinkRig::Port::SetUp,
                 &display};
 };
@@ -276,6 +280,93 @@ TEST_F(LiveStatusTest, ADeviceByteOf0xFFLeavesItsLedsAsTheyWere)
     EXPECT_EQ(lit(18), QStringLiteral("0000000"));
 
     stop();
+}
+
+// ---- a status nothing refreshes ----------------------------------------------------------------
+
+// The status frame on the real main window, whose CONNETTI action switches the live status as the
+// user does, with the whole link to a simulated panel.
+class StatusOnTheMainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QByteArray status(SimulatedPanel::StatusSize, '\0');
+        status[0] = char(0x01); // input 1
+        status.replace(11, 4, "Oper");
+        status[58] = char(0x34); // GSM 4, battery 3
+        rig.panel.setStatus(status);
+    }
+
+    QAction& liveStatusSwitch() { return *window.action(MainAction::Connect); }
+
+    void startLiveStatus()
+    {
+        liveStatusSwitch().setChecked(true);
+        rig.engine.StartTransfer(SectionMonitor, 0);
+        rig.tick(3);
+        ASSERT_TRUE(frame.InputLeds.at(0)->Value());
+        ASSERT_TRUE(rig.engine.Timer1().isActive()) << "the live status goes on";
+    }
+
+    // The last status stays to be read, greyed.
+    void expectLastStatusGreyed()
+    {
+        EXPECT_FALSE(frame.isStatusLive());
+        const QWidget* const shown[] = {frame.InputLeds.at(0),     frame.OutputLeds.at(0),
+                                        frame.StateLeds.at(0),     frame.DeviceLeds.at(T).at(0),
+                                        frame.Label_NomeOperatore, frame.Image_GSM_SIGNAL};
+        for (const QWidget* control : shown)
+            EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+        EXPECT_TRUE(frame.InputLeds.at(0)->Value());
+        EXPECT_EQ(frame.Label_NomeOperatore->text(), QStringLiteral("Oper"));
+        EXPECT_TRUE(frame.ScrollBox_Inputs->isEnabled()) << "it still scrolls";
+    }
+
+    LinkState windowLink; // the window's own: no transfer is under way for its pages
+    test::RecordingMainWindowDialogs dialogs;
+    TForm6 window{windowLink, MainWindowCommands{}, dialogs};
+    TPannello& frame = window.components().get<TPannello>(u"Pannello1");
+    StatusFrameDisplay display{frame, liveStatusSwitch()};
+    LinkRig rig{
+        3,      LinkRig::ReplyTimeoutMs, configurationPartLayouts(), LinkRig::Port::SetUp, &display,
+        &window};
+};
+
+TEST_F(StatusOnTheMainWindowTest, ALiveStatusThatFailsLeavesItsLastStatusGreyed)
+{
+    startLiveStatus();
+    EXPECT_TRUE(frame.isStatusLive());
+    EXPECT_TRUE(frame.InputLeds.at(0)->isEnabled());
+
+    rig.panel.stallFromRequest(rig.panel.requestCount());
+    rig.tick(10);
+    ASSERT_FALSE(rig.engine.Timer1().isActive());
+    ASSERT_EQ(rig.dialogs.boxesOf(QStringLiteral("warning")).size(), 1) << "the failure is told";
+    EXPECT_FALSE(liveStatusSwitch().isChecked());
+    expectLastStatusGreyed();
+}
+
+TEST_F(StatusOnTheMainWindowTest, ALiveStatusTheUserStopsLeavesItsLastStatusGreyed)
+{
+    startLiveStatus();
+    liveStatusSwitch().setChecked(false);
+    ASSERT_TRUE(rig.run(SectionStop, 0));
+    expectLastStatusGreyed();
+
+    startLiveStatus();
+    EXPECT_TRUE(frame.isStatusLive()) << "live again with the next status";
+    EXPECT_TRUE(frame.Label_NomeOperatore->isEnabled());
+    liveStatusSwitch().setChecked(false);
+    ASSERT_TRUE(rig.run(SectionStop, 0));
+}
+
+// Every transfer reads the status on its way; it is shown, but nothing refreshes it.
+TEST_F(StatusOnTheMainWindowTest, AStatusAPageTransferReadIsGreyedAtOnce)
+{
+    ASSERT_TRUE(rig.run(3, 0)); // the peripherals' page
+    EXPECT_TRUE(rig.dialogs.boxesOf(QStringLiteral("warning")).isEmpty());
+    expectLastStatusGreyed();
 }
 
 } // namespace

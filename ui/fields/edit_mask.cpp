@@ -33,6 +33,8 @@ QChar qtInputCharacter(QChar c)
         return u'X';
     case 'c':
         return u'x';
+    case 'h': // hexadecimal digit, optional
+        return u'h';
     default:
         return {};
     }

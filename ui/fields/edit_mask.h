@@ -7,7 +7,9 @@
 namespace kvr {
 
 // A catalogue field's edit mask ("mask;literals;blank") taken apart: the input mask a line edit
-// obeys, and how the text the line edit shows becomes the text the field stores.
+// obeys, and how the text the line edit shows becomes the text the field stores. Besides the
+// usual pattern characters, "h" stands for an optional hexadecimal digit, for codes the panel
+// keeps in hexadecimal.
 class EditMask
 {
 public:

@@ -1,6 +1,7 @@
 #include "field_line_edit.h"
 
 #include "field_binding.h"
+#include "typing_limit.h"
 
 #include "dataset/field.h"
 #include "dataset/table.h"
@@ -35,11 +36,23 @@ void FieldLineEdit::setPostOnEnter(bool post)
     postOnEnter_ = post;
 }
 
+void FieldLineEdit::setTypingLimit(int limit)
+{
+    typingLimit_ = new TypingLimit(limit, this);
+    setValidator(typingLimit_);
+    connect(this, &QLineEdit::textEdited, typingLimit_,
+            [this](const QString& text) { typingLimit_->startFrom(text.size()); });
+    showValue();
+}
+
 void FieldLineEdit::showValue()
 {
     const bool hasRow = binding_->hasRow();
     setReadOnly(!hasRow);
-    setText(hasRow ? field().asString() : QString()); // also clears the modified flag
+    const QString value = hasRow ? field().asString() : QString();
+    if (typingLimit_ != nullptr)
+        typingLimit_->startFrom(value.size());
+    setText(value); // also clears the modified flag
 }
 
 bool FieldLineEdit::writeTypedText()

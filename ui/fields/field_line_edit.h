@@ -12,6 +12,7 @@ namespace kvr {
 class DataSource;
 class Field;
 class FieldBinding;
+class TypingLimit;
 
 // A DB edit: shows one field of the current row and obeys the field's edit mask. What the user
 // typed is written when the editing finishes (Enter or leaving the edit).
@@ -26,6 +27,9 @@ public:
 
     // Enter posts the record when it is being edited or inserted.
     void setPostOnEnter(bool post);
+    // Typing stops at `limit` characters, fewer than the field holds. A longer value already
+    // stored still shows whole, so that it can be read, and shortened but not lengthened.
+    void setTypingLimit(int limit);
 
 signals:
     void editFailed(const QString& message);
@@ -41,6 +45,7 @@ private:
     FieldBinding* binding_;
     std::optional<EditMask> mask_;
     bool postOnEnter_ = false;
+    TypingLimit* typingLimit_ = nullptr; // none
 };
 
 } // namespace kvr

@@ -8,4 +8,5 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/field_memo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/field_radio_group.cpp
     ${CMAKE_CURRENT_LIST_DIR}/field_spin_box.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/typing_limit.cpp
 )

@@ -7,6 +7,7 @@
 #include "fields/field_check_box.h"
 #include "fields/field_line_edit.h"
 
+#include "codec/network_part.h"
 #include "datamodule/data_module.h"
 
 namespace kvr {
@@ -18,11 +19,12 @@ struct LabelledField
     const char* groupBox;
     const char* label;
     const char* field;
+    bool sentToPanel = false; // its edit takes no more than the panel keeps
 };
 
 constexpr LabelledField Identification[] = {
-    {"GroupBox120", "Label1", "_Net_UserName"},
-    {"GroupBox120", "Label5", "_Net_PSW"},
+    {"GroupBox120", "Label1", "_Net_UserName", true},
+    {"GroupBox120", "Label5", "_Net_PSW", true},
 };
 
 constexpr LabelledField Addresses[] = {
@@ -34,8 +36,8 @@ constexpr LabelledField Addresses[] = {
 };
 
 constexpr LabelledField Cloud[] = {
-    {"GroupBox122", "Label13", "_Net_CloudName"},
-    {"GroupBox122", "Label14", "_Net_URL1"},
+    {"GroupBox122", "Label13", "_Net_CloudName", true},
+    {"GroupBox122", "Label14", "_Net_URL1", true},
     {"GroupBox122", "Label16", "_Net_URL2"},
     {"GroupBox122", "Label17", "_Net_URL3"},
 };
@@ -63,9 +65,12 @@ QString editName(const char* field)
 
 FieldLineEdit& addEdit(FieldPlacement& fields, const LabelledField& def)
 {
-    return fields.labelled(QString::fromLatin1(def.groupBox), QString::fromLatin1(def.label),
-                           editName(def.field),
-                           new FieldLineEdit(fields.source(), QString::fromLatin1(def.field)));
+    FieldLineEdit& edit = fields.labelled(
+        QString::fromLatin1(def.groupBox), QString::fromLatin1(def.label), editName(def.field),
+        new FieldLineEdit(fields.source(), QString::fromLatin1(def.field)));
+    if (def.sentToPanel)
+        edit.setTypingLimit(NetworkTextCharacters);
+    return edit;
 }
 
 } // namespace

@@ -80,19 +80,21 @@ void PeripheralsPage::DBGridExpCellClick(QTableView& grid, const QModelIndex& in
     changeClickedRow(
         table, index.row(),
         [&] {
-            // A sound needs the keypad or socket on; switching one off silences it.
+            // The keypad that comes with the panel is always there: its switch cannot go off,
+            // and a click on it keeps its sounds too.
+            if (keypads && table.recNo() == 1 && name == u"_Enable") {
+                field->setAsBoolean(true);
+                return;
+            }
+            // Ticking a sound switches the keypad or socket on; switching one off silences it.
             if (keypads || &table == &dm_.CDSet_Prese) {
-                if (PeripheralSoundFields.contains(name) && !table.fieldByName(u"_Sound1").asBoolean())
+                if (PeripheralSoundFields.contains(name) && !field->asBoolean())
                     table.fieldByName(u"_Enable").setAsBoolean(true);
                 if (name == u"_Enable" && field->asBoolean()) {
                     for (const QString& sound : PeripheralSoundFields)
                         if (keypads || sound != u"_Sound4")
                             table.fieldByName(sound).setAsBoolean(false);
                 }
-            }
-            if (keypads && table.recNo() == 1 && name == u"_Enable") {
-                field->setAsBoolean(true); // the first keypad is always there
-                return;
             }
             ControlsDisabler quiet(table);
             invertNumberedFlag(table, *field);

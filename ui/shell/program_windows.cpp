@@ -96,6 +96,8 @@ void ProgramWindows::createRegistryWindow()
     commands.prepareMainWindow = [this](int panelTypeId) {
         shapeMainWindow(*main_, panelTypeId);
         showFirstPages(*main_);
+        // The status frame may still show the panel of the installation open before.
+        main_->components().get<TPannello>(u"Pannello1").clearStatus();
     };
     commands.askSaveBeforeExport = [this] { return askSaveBeforeExport(registry_.get()); };
     commands.askExportFileName = [this](const QString& folder, const QString& presetName) {
@@ -144,8 +146,8 @@ void ProgramWindows::createPanelModelDialog()
 // The link stands once every window it drives exists.
 void ProgramWindows::connectLink()
 {
-    statusFrame_ =
-        std::make_unique<StatusFrameDisplay>(main_->components().get<TPannello>(u"Pannello1"));
+    statusFrame_ = std::make_unique<StatusFrameDisplay>(
+        main_->components().get<TPannello>(u"Pannello1"), *main_->action(MainAction::Connect));
     link_ = std::make_unique<PanelLink>(*comSet_, trace_.get());
     codec_ = std::make_unique<BlockCodec>(*dm_, *link_, linkState_, *main_, *statusFrame_,
                                           configurationPartLayouts(), *main_);

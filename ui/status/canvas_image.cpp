@@ -1,5 +1,7 @@
 #include "canvas_image.h"
 
+#include "faded_when_disabled.h"
+
 #include <QPainter>
 
 namespace kvr {
@@ -7,14 +9,21 @@ namespace kvr {
 CanvasImage::CanvasImage(QSize size, QWidget* parent)
     : QWidget(parent), canvas_(size, QImage::Format_ARGB32_Premultiplied)
 {
-    // Nothing is drawn until the first level arrives.
-    canvas_.fill(Qt::transparent);
+    clear();
     setFixedSize(size);
+}
+
+// Nothing is drawn until the first level arrives.
+void CanvasImage::clear()
+{
+    canvas_.fill(Qt::transparent);
+    update();
 }
 
 void CanvasImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    fadeWhenDisabled(painter, *this);
     painter.drawImage(rect(), canvas_);
 }
 

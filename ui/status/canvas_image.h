@@ -15,6 +15,8 @@ public:
 
     QImage& canvas() { return canvas_; }
     const QImage& canvas() const { return canvas_; }
+    // Back to the picture it starts with: nothing drawn.
+    void clear();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

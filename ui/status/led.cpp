@@ -1,5 +1,6 @@
 #include "led.h"
 
+#include "faded_when_disabled.h"
 #include "flood_fill.h"
 #include "led_pictures.h"
 
@@ -59,6 +60,7 @@ void ThhALed::paintEvent(QPaintEvent*)
 {
     const QImage& bitmap = shown_ == OnImage ? onBitmap_ : offBitmap_;
     QPainter painter(this);
+    fadeWhenDisabled(painter, *this);
     painter.drawImage(rect(), bitmap);
 }
 

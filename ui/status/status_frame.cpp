@@ -146,6 +146,29 @@ TPannello::TPannello(QWidget* parent) : QFrame(parent)
     showTexts();
 }
 
+void TPannello::setStatusLive(bool live)
+{
+    if (live == statusLive_)
+        return;
+    statusLive_ = live;
+    // What the scroll boxes hold, not the boxes themselves.
+    const std::array<QWidget*, 4> shown = {GroupBox_Inputs, GroupBox_Outputs, ScrollBox1->widget(),
+                                           GroupBox1};
+    for (QWidget* status : shown)
+        status->setEnabled(live);
+}
+
+void TPannello::clearStatus()
+{
+    for (ThhALed* led : findChildren<ThhALed*>())
+        led->ApplyValue(false);
+    Label_NomeOperatore->setText(QString::fromLatin1(NoStatusText));
+    Label_Credito->setText(QString::fromLatin1(NoStatusText));
+    Image_GSM_SIGNAL->clear();
+    Image_BATTERY->clear();
+    setStatusLive(true);
+}
+
 // The captions the program's texts give the frame's group boxes and labels.
 void TPannello::showTexts()
 {

@@ -16,8 +16,8 @@ class ThhALed;
 
 // The panel's live status on the TEST page: 64 inputs, 17 outputs, the four state lines, the GSM
 // operator, credit and signal level, the battery level and seven indicators for each of 64
-// wireless devices. The frame only builds and places its LEDs and labels; the status block
-// switches them.
+// wireless devices. The frame builds and places its LEDs and labels; the status block switches
+// them. A status nothing refreshes any more is greyed, and the frame can be emptied again.
 class TPannello : public QFrame
 {
     Q_OBJECT
@@ -41,6 +41,13 @@ public:
     };
 
     explicit TPannello(QWidget* parent = nullptr);
+
+    // Greys the status shown (false) once nothing refreshes it, so that it is never taken for
+    // the panel's present state; its values stay readable. The scroll bars stay usable.
+    void setStatusLive(bool live);
+    bool isStatusLive() const { return statusLive_; }
+    // The frame as before any status: every LED dark, no operator, credit or levels, not greyed.
+    void clearStatus();
 
     // The frame's own components, by their names.
     QGroupBox* GroupBox2 = nullptr;
@@ -93,6 +100,8 @@ private:
     void placeOutputs();
     void placeDevices();
     void showTexts();
+
+    bool statusLive_ = true;
 };
 
 } // namespace kvr

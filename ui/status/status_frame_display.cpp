@@ -6,6 +6,7 @@
 
 #include "grid/progress_bar.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,45 +30,61 @@ void showLevel(CanvasImage& image, QFrame& panel, const QString& caption, double
 
 } // namespace
 
+StatusFrameDisplay::StatusFrameDisplay(TPannello& frame, const QAction& liveStatusSwitch)
+    : frame_(frame), liveStatusSwitch_(liveStatusSwitch)
+{
+    // The live status ends with the switch: at the user's word, or when the link fails.
+    QObject::connect(&liveStatusSwitch, &QAction::toggled, &frame, [&frame](bool running) {
+        if (!running)
+            frame.setStatusLive(false);
+    });
+}
+
+TPannello& StatusFrameDisplay::frame()
+{
+    frame_.setStatusLive(liveStatusSwitch_.isChecked());
+    return frame_;
+}
+
 void StatusFrameDisplay::setInputLed(int index, bool lit)
 {
-    frame_.InputLeds.at(std::size_t(index))->ApplyValue(lit);
+    frame().InputLeds.at(std::size_t(index))->ApplyValue(lit);
 }
 
 void StatusFrameDisplay::setOutputLed(int index, bool lit)
 {
-    frame_.OutputLeds.at(std::size_t(index))->ApplyValue(lit);
+    frame().OutputLeds.at(std::size_t(index))->ApplyValue(lit);
 }
 
 void StatusFrameDisplay::setStateLed(int index, bool lit)
 {
-    frame_.StateLeds.at(std::size_t(index))->ApplyValue(lit);
+    frame().StateLeds.at(std::size_t(index))->ApplyValue(lit);
 }
 
 void StatusFrameDisplay::setDeviceLed(int device, int column, bool lit)
 {
     const auto frameColumn = std::size_t(FrameColumns[column]);
-    frame_.DeviceLeds.at(frameColumn).at(std::size_t(device))->ApplyValue(lit);
+    frame().DeviceLeds.at(frameColumn).at(std::size_t(device))->ApplyValue(lit);
 }
 
 void StatusFrameDisplay::showGsmLevel(double value)
 {
-    showLevel(*frame_.Image_GSM_SIGNAL, *frame_.Panel_GSM_SIGNAL, QStringLiteral("%"), value);
+    showLevel(*frame().Image_GSM_SIGNAL, *frame().Panel_GSM_SIGNAL, QStringLiteral("%"), value);
 }
 
 void StatusFrameDisplay::showBatteryLevel(double value)
 {
-    showLevel(*frame_.Image_BATTERY, *frame_.Panel_Battery, QString(), value);
+    showLevel(*frame().Image_BATTERY, *frame().Panel_Battery, QString(), value);
 }
 
 void StatusFrameDisplay::setOperatorName(const QString& text)
 {
-    frame_.Label_NomeOperatore->setText(text);
+    frame().Label_NomeOperatore->setText(text);
 }
 
 void StatusFrameDisplay::setCredit(const QString& text)
 {
-    frame_.Label_Credito->setText(text);
+    frame().Label_Credito->setText(text);
 }
 
 } // namespace kvr

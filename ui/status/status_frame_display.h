@@ -2,15 +2,20 @@
 
 #include "codec/status_display.h"
 
+class QAction;
+
 namespace kvr {
 
 class TPannello;
 
-// Shows the panel's live status on the TEST page's status frame.
+// Shows the panel's status on the TEST page's status frame, which looks live only while the
+// live status runs: while `liveStatusSwitch` (the main window's CONNETTI) is checked. The last
+// status of a live status that has ended, however it ended, and one that another transfer read
+// on its way stay greyed.
 class StatusFrameDisplay : public StatusDisplay
 {
 public:
-    explicit StatusFrameDisplay(TPannello& frame) : frame_(frame) {}
+    StatusFrameDisplay(TPannello& frame, const QAction& liveStatusSwitch);
 
     void setInputLed(int index, bool lit) override;
     void setOutputLed(int index, bool lit) override;
@@ -22,7 +27,10 @@ public:
     void setCredit(const QString& text) override;
 
 private:
+    TPannello& frame(); // greyed unless the live status runs
+
     TPannello& frame_;
+    const QAction& liveStatusSwitch_;
 };
 
 } // namespace kvr

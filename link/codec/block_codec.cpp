@@ -66,7 +66,7 @@ QStringList BlockCodec::takeNotices()
 void BlockCodec::checkBeforeWrite(int part)
 {
     const PartLayout* layout = layouts_.find(part);
-    if (!layout || !layout->checkBeforeWrite)
+    if (!layout)
         return;
     try {
         layoutTransfer_.checkBeforeWrite(*layout);

@@ -3,10 +3,12 @@
 #include "block_buffer.h"
 #include "codec_error.h"
 #include "part_layout.h"
+#include "row_access.h"
 #include "wire_format.h"
 
 #include "datamodule/configuration_tables.h"
 #include "engine/transfer_scripts.h"
+#include "panel/row_numbers.h"
 #include "protocol/exchange_result.h"
 #include "protocol/panel_exchange.h"
 
@@ -43,7 +45,11 @@ int LayoutTransfer::transfer(int part, const PartLayout& layout, int block, int 
 void LayoutTransfer::checkBeforeWrite(const PartLayout& layout)
 {
     const PartTables held(tablesOf(context_.tables, layout.tables));
-    layout.checkBeforeWrite(context_);
+    if (layout.checkBeforeWrite)
+        layout.checkBeforeWrite(context_);
+    for (const PartTable& part : layout.tables)
+        if (rowNumbersOf(context_.tables.panelLimits(), part.name))
+            checkDistinctIds(context_.tables.table(part.name));
 }
 
 int LayoutTransfer::write(int part, const PartLayout& layout, int block)

@@ -20,7 +20,8 @@ public:
     // layout says; a block the encoder left at another size than the layout's is one of them.
     int transfer(int part, const PartLayout& layout, int block, int direction);
     // Runs the layout's check before a write, its tables held as for a block: a check that walks
-    // the rows leaves each table on the row it was on.
+    // the rows leaves each table on the row it was on. Then refuses two rows of one of its
+    // numbered tables with one number.
     void checkBeforeWrite(const PartLayout& layout);
 
 private:

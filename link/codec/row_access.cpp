@@ -4,6 +4,8 @@
 
 #include "texts/numbered_texts.h"
 
+#include <QHash>
+
 namespace kvr {
 
 QString fieldMessage(const Table& table, QStringView fieldName, const QString& reason)
@@ -61,6 +63,39 @@ void setNumberedFlags(Table& table, const QString& prefix, int count, std::uint8
 {
     for (int flag = 1; flag <= count; ++flag)
         setField(table, numberedText(prefix, flag), bitOf(bits, flag - 1));
+}
+
+namespace {
+
+// Row `row` (from 1) and its name, as the user finds it in the grid.
+QString rowNamed(Table& table, int row)
+{
+    const int name = table.def().fieldIndex(u"_Nome");
+    if (name < 0)
+        return QString::number(row);
+    return QStringLiteral("%1 \"%2\"").arg(row).arg(table.valueAt(row - 1, name).toString());
+}
+
+} // namespace
+
+void checkDistinctIds(Table& table)
+{
+    const int id = table.def().fieldIndex(u"_ID");
+    QHash<int, int> rowOfId;
+    for (int row = 1; row <= table.recordCount(); ++row) {
+        const int number = table.valueAt(row - 1, id).toInt();
+        const auto first = rowOfId.constFind(number);
+        if (first == rowOfId.cend()) {
+            rowOfId.insert(number, row);
+            continue;
+        }
+        moveToRow(table, row);
+        throw FieldError(
+            table, u"_ID",
+            QStringLiteral("rows %1 and %2 have one number, %3, and the panel has "
+                           "one slot for it")
+                .arg(rowNamed(table, *first), rowNamed(table, row), QString::number(number)));
+    }
 }
 
 void moveToRow(Table& table, int row)

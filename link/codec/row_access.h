@@ -56,6 +56,10 @@ void setNumberedFlags(Table& table, const QString& prefix, int count, std::uint8
 // is (`kind`, e.g. "output").
 int idSlot(Table& table, int slotCount, QStringView kind);
 
+// Refuses two rows of the table with one `_ID`: the panel has one slot for the number, so one row
+// would be written over the other. The CodecError names both rows.
+void checkDistinctIds(Table& table);
+
 // Makes row `row` (from 1, in the table's order) current. A row the table does not have raises
 // CodecError naming it, where Table::setRecNo would quietly take the last row.
 void moveToRow(Table& table, int row);

@@ -50,12 +50,6 @@ const CounterRow kCounters[] = {
 };
 // clang-format on
 
-// Every output expansion brings three outputs of its own after the board's.
-int allOutputs(const PanelLimits& limits)
-{
-    return limits.MaxOutputs + 3 * limits.MaxOutputExpansions;
-}
-
 struct InsertLimit
 {
     QStringView table;
@@ -64,7 +58,7 @@ struct InsertLimit
 
 const InsertLimit kInsertLimits[] = {
     {u"CDSet_Ingressi", [](const PanelLimits& l) { return l.MaxBoardInputs; }},
-    {u"CDSet_Uscite", allOutputs},
+    {u"CDSet_Uscite", [](const PanelLimits& l) { return l.allOutputs(); }},
     {u"CDSet_Utenti", [](const PanelLimits& l) { return l.MaxUsers; }},
     {u"CDSet_Parziali", [](const PanelLimits& l) { return l.MaxPartials; }},
     {u"CDSet_Group", [](const PanelLimits& l) { return l.MaxGroups; }},
@@ -72,7 +66,7 @@ const InsertLimit kInsertLimits[] = {
     {u"CDSet_Time_Timers", [](const PanelLimits& l) { return l.MaxTimersPerDay; }},
     {u"CDSet_Time_Utenti", [](const PanelLimits& l) { return l.MaxUsers; }},
     {u"CDSet_Time_Parziali", [](const PanelLimits& l) { return l.MaxPartials; }},
-    {u"CDSet_Time_Uscite", allOutputs},
+    {u"CDSet_Time_Uscite", [](const PanelLimits& l) { return l.allOutputs(); }},
     {u"CDSet_Time_Esclusione_Data", [](const PanelLimits& l) { return l.MaxExclusionPeriods; }},
     {u"CDSet_Phone", [](const PanelLimits& l) { return l.MaxPhones; }},
     {u"CDSet_ExpIngressi", [](const PanelLimits& l) { return l.MaxInputExpansions; }},

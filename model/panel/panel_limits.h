@@ -40,6 +40,9 @@ struct PanelLimits
     // a type leaves open keep what an earlier load put there.
     void load(int typeCode);
 
+    // The board's outputs and the three of each output expansion.
+    int allOutputs() const { return MaxOutputs + 3 * MaxOutputExpansions; }
+
     // The number of rows at which the table refuses a new row the user begins; none for the
     // tables without a limit.
     std::optional<int> insertLimit(QStringView tableName) const;

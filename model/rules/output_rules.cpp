@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace kvr {
 
 namespace {
@@ -54,18 +56,24 @@ template <typename Visit> void forEachTimer(ConfigurationTables& tables, Visit&&
     forEachRow(days, [&] { forEachRow(timers, visit); });
 }
 
+// Adds those of the expansion's outputs that are missing, each with its timer rows: one the
+// user began in a slot of the expansion stays as it is, and the others still appear.
 void addExpansionOutputs(ConfigurationTables& tables, int expansion)
 {
     const ExpansionOutputs numbers(expansion);
     Table& outputs = tables.table(u"CDSet_Uscite");
-    if (hasRowWithIdIn(outputs, numbers.first, numbers.last))
+    std::vector<int> missing;
+    for (int output = numbers.first; output <= numbers.last; ++output)
+        if (!hasRowWithIdIn(outputs, output, output))
+            missing.push_back(output);
+    if (missing.empty())
         return;
     const LookupLists& lists = lookupLists();
     const QString word = vocabularyWordZero(tables.table(u"CDSet_Messaggi"));
     const QString noPulse = zeroTimeText(3, GetTimeSeparator());
     {
         CurrentRowsKeeper keeper({&outputs});
-        for (int output = numbers.first; output <= numbers.last; ++output) {
+        for (const int output : missing) {
             appendRow(outputs, [&] {
                 outputs.fieldByName(u"_ID").setValue(output);
                 for (int slot = 1; slot <= kMessageSlots; ++slot)
@@ -83,7 +91,7 @@ void addExpansionOutputs(ConfigurationTables& tables, int expansion)
     }
     Table& timerOutputs = tables.table(u"CDSet_Time_Uscite");
     forEachTimer(tables, [&] {
-        for (int output = numbers.first; output <= numbers.last; ++output) {
+        for (const int output : missing) {
             appendRow(timerOutputs, [&] {
                 timerOutputs.fieldByName(u"_ID").setValue(output);
                 timerOutputs.fieldByName(u"_Nome").setValue(expansionOutputName(output, expansion));

@@ -68,11 +68,37 @@ TEST_F(OutputRulesTest, SwitchingAnExpansionOnAddsItsThreeOutputsAndTheirTimerRo
     EXPECT_EQ(timerOutputIds(), everyTimer(kWithExpansion2));
 }
 
-TEST_F(OutputRulesTest, AnExpansionWithAnyOfItsOutputsPresentGetsNoMore)
+// An output already in one of the expansion's slots (begun by the user, or kept from an earlier
+// installation) stays as it is; the expansion still brings each of its other outputs, with their
+// timer rows.
+TEST_F(OutputRulesTest, SwitchingAnExpansionOnAddsEachOfItsOutputsThatIsMissing)
 {
-    useOutputs({1, 2, 3, 4, 5, 10});
-    switchExpansion(2, true);
-    EXPECT_EQ(idsOf(outputs()), QList<int>({1, 2, 3, 4, 5, 10}));
+    struct Case
+    {
+        QList<int> present;
+        int expansion;
+        QList<int> after;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6}, 1, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {{1, 2, 3, 4, 5, 10}, 2, {1, 2, 3, 4, 5, 9, 10, 11}},
+        {{1, 2, 3, 4, 5, 9, 10, 11, 17}, 4, {1, 2, 3, 4, 5, 9, 10, 11, 15, 16, 17}},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, 1, {1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expansion);
+        useOutputs(c.present);
+        goTo(outputs(), c.present.last());
+        assign(outputs(), "_Nome", QStringLiteral("LUCE"));
+        outputs().post();
+
+        switchExpansion(c.expansion, true);
+
+        EXPECT_EQ(idsOf(outputs()), c.after);
+        goTo(outputs(), c.present.last());
+        EXPECT_EQ(text(outputs(), "_Nome"), "LUCE") << "an output present is left as it is";
+        EXPECT_EQ(timerOutputIds(), everyTimer(c.after)) << "one timer row for each output";
+    }
 }
 
 TEST_F(OutputRulesTest, NewOutputsShowTheInstallationsOwnWordZero)

@@ -103,6 +103,19 @@ TEST_F(PeripheralPagesTest, ASoundSwitchesAKeypadOnAndSwitchingOffSilencesIt)
         EXPECT_FALSE(flag(keypads, 3, option)) << option;
 }
 
+// A click numbers a row by its place only when no other row holds that number: the number is the
+// panel's slot the row is written to.
+TEST_F(PeripheralPagesTest, AClickNeverGivesARowTheNumberOfAnother)
+{
+    Table& keypads = dm.CDSet_Tastiere;
+    setRow(keypads, 1, u"_ID", 9); // keypads 2 to 9
+    QTableView& DBGrid18 = grid(u"DBGrid18");
+    showWidget(DBGrid18);
+    click(DBGrid18, 2, u"_Sound3"); // keypad 3, on the place of number 2
+    EXPECT_TRUE(flag(keypads, 2, "_Sound3"));
+    EXPECT_EQ(idsOf(keypads), QList<int>({2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
 TEST_F(PeripheralPagesTest, SwitchingOffASocketClearsItsThreeSounds)
 {
     Table& sockets = dm.CDSet_Prese;

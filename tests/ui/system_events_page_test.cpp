@@ -122,19 +122,31 @@ TEST_F(SystemEventsPageTest, CallTypesArePickedAndReachTheSelection)
     EXPECT_EQ(events().indexWidget(cellOf(events(), 5, u"_Nome")), nullptr);
 }
 
-// An event the user begins below the others is numbered by its place when it is posted.
+// An event the user begins below the others is numbered by its place when it is posted; with
+// every event of the panel there, none can be begun, and the user is told why.
 TEST_F(SystemEventsPageTest, AnEventBegunInTheGridIsNumberedByItsPlace)
 {
     const int count = table().recordCount();
+    table().last();
+    table().deleteRecord();
     table().last();
     events().setFocus();
     QTest::keyClick(&events(), Qt::Key_Down);
     ASSERT_EQ(table().state(), Table::State::Insert);
     ASSERT_TRUE(
-        events().model()->setData(cellOf(events(), count + 1, u"_Tel1"), CallTypeNames().at(1)));
+        events().model()->setData(cellOf(events(), count, u"_Tel1"), CallTypeNames().at(1)));
     table().first(); // leaving the row posts it
-    ASSERT_EQ(table().recordCount(), count + 1);
-    EXPECT_EQ(valueAt(table(), count + 1, "_ID").toInt(), count + 1);
+    ASSERT_EQ(table().recordCount(), count);
+    EXPECT_EQ(valueAt(table(), count, "_ID").toInt(), count);
+
+    table().last();
+    QTest::keyClick(&events(), Qt::Key_Down);
+    EXPECT_EQ(table().state(), Table::State::Browse);
+    EXPECT_EQ(table().recordCount(), count);
+    EXPECT_EQ(dialogs.errors,
+              QStringList{QStringLiteral("CDSet_Eventi_Sistema: every number from 1 to %1 is "
+                                         "taken, a new row would have none")
+                              .arg(count)});
 }
 
 } // namespace

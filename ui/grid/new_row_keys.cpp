@@ -12,7 +12,7 @@
 namespace kvr {
 
 NewRowKeys::NewRowKeys(QTableView& grid, InsertCheck mayInsert)
-    : QObject(&grid), grid_(grid), mayInsert_(std::move(mayInsert))
+    : QObject(&grid), grid_(grid), insertChecks_{std::move(mayInsert)}
 {
     grid.installEventFilter(this);
 }
@@ -45,9 +45,10 @@ bool NewRowKeys::eventFilter(QObject* watched, QEvent* event)
 
 void NewRowKeys::beginRow(Table& table, bool atEnd)
 {
-    if (mayInsert_ && !mayInsert_(table))
-        return;
     try {
+        for (const InsertCheck& mayInsert : insertChecks_)
+            if (mayInsert && !mayInsert(table))
+                return;
         if (atEnd ? table.append() : table.insert())
             emit rowBegun();
     } catch (const DatasetError& error) {

@@ -34,7 +34,6 @@ enum GridOption : unsigned
     NoTabKey = 1U << 4,          // Tab leaves the grid instead of moving between its cells
     FixedColumnWidths = 1U << 5, // fitting leaves every column as wide as it is
     TitleClickRefits = 1U << 6,  // a click on a title fits the columns again
-    NumberNewRows = 1U << 7,     // a row the user begins gets its place as its number
 };
 
 struct PageGridDef
@@ -53,19 +52,19 @@ const PageGridDef PageGrids[] = {
      {"_ID", "_Nome", "_FPT_AllZona", "_FPT_RipAllZona", "_FPT_CodEscZona"}, MultiSelect},
     {"DBGrid3", "DataSource_Phone",
      {"_ID", "_Nome", "_Tel", "_ConfermaRisposta", "_AccessoDiretto", "_ResetAutomatico",
-      "_TelProg"}, NoTabKey | NumberNewRows},
+      "_TelProg"}, NoTabKey},
     {"DBGrid4", "DataSource_Parziali", {"_ID", "_Nome", "_TempoUscita", "_Msg1"}},
     {"DBGrid5", "DataSource_Ingressi", {"_ID", "_Nome"}, ReadOnly},
     {"DBGrid6", "DataSource_Utenti",
      {"_ID", "_Nome", "_Codice", "_TipolUtenti", "_Pz1", "_Pz2", "_Pz3", "_Pz4", "_Pz5", "_Pz6",
-      "_Pz7", "_Pz8", "_Grp1", "_Grp2", "_Grp3", "_Grp4"}, MultiSelect | NumberNewRows},
+      "_Pz7", "_Pz8", "_Grp1", "_Grp2", "_Grp3", "_Grp4"}, MultiSelect},
     {"DBGrid7", "DataSource_Zone", {"_ID", "_Nome"}, ReadOnly},
     {"DBGrid8", "DataSource_Ingressi", {"_ID", "_Nome"}, ReadOnly | NoTitles},
     {"DBGrid9", "DataSource_RadioDevice",
      {"_ID", "_ExpNum", "_Nome", "_NomeDevice", "_Batt", "_Segnale", "_Supervisione", "_Input1",
-      "_Input2", "_Input3", "_Input4", "_Input5"}, TitleClickRefits | NumberNewRows},
+      "_Input2", "_Input3", "_Input4", "_Input5"}, TitleClickRefits},
     {"DBGrid10", "DataSource_Ingressi", {"_ID", "_Nome", "_Msg1", "_Msg2", "_Msg3", "_Msg4"},
-     MultiSelect | NumberNewRows},
+     MultiSelect},
     {"DBGrid11", "DataSource_Ingressi",
      {"_ID", "_Nome", "_TipoChiamataTel1", "_TipoChiamataTel2", "_TipoChiamataTel3",
       "_TipoChiamataTel4", "_TipoChiamataTel5", "_TipoChiamataTel6", "_TipoChiamataTel7",
@@ -76,9 +75,9 @@ const PageGridDef PageGrids[] = {
     {"DBGrid15", "DataSource_Ingressi",
      {"_ID", "_Nome", "_FuncIngresso", "_TipoIngresso", "_AttSirIngresso", "_TimeInIngresso",
       "_ImpulsiIngresso", "_BuzzTast", "_Test", "_BloccoEx", "_AutoEx", "_TipoNc",
-      "_Reinclusion"}, MultiSelect | NumberNewRows, {}, "PopupMenu2"},
+      "_Reinclusion"}, MultiSelect, {}, "PopupMenu2"},
     {"DBGrid16", "DataSource_Uscite", {"_ID", "_Nome", "_Msg1", "_Msg2", "_Msg3", "_Msg4"},
-     MultiSelect | NumberNewRows},
+     MultiSelect},
     {"DBGrid17", "DataSource_Prese", {"_ID", "_Nome", "_Enable", "_Sound1", "_Sound2", "_Sound3"}},
     {"DBGrid18", "DataSource_Tastiere",
      {"_ID", "_Nome", "_Enable", "_Sound1", "_Sound2", "_Sound3", "_Sound4"}},
@@ -88,7 +87,7 @@ const PageGridDef PageGrids[] = {
     {"DBGrid22", "DataSource_Parziali", {"_ID", "_Nome"}},
     {"DBGrid23", "DataSource_Utenti", {"_ID", "_Nome"}},
     {"DBGrid24", "DataSource_UserLink", {"_ID", "_Nome"}},
-    {"DBGrid25", "DataSource_Group", {"_ID", "_Nome", "_Msg1"}, NumberNewRows},
+    {"DBGrid25", "DataSource_Group", {"_ID", "_Nome", "_Msg1"}},
     {"DBGrid26", "DataSource_Ingressi",
      {"_ID", "_Nome", "_Pz1", "_Pz2", "_Pz3", "_Pz4", "_Pz5", "_Pz6", "_Pz7", "_Pz8",
       "_LinkUser"}, MultiSelect},
@@ -103,21 +102,20 @@ const PageGridDef PageGrids[] = {
     {"DBGrid30", "DataSource_ContactID", {"_ID", "_Nome", "_Tel", "_CodiceImp", "_FPT_Enable"}},
     {"DBGrid31", "DataSource_ContactID_Eventi",
      {"_ID", "_Nome", "_CodiceIDC", "_Tel1", "_Tel2", "_Tel3", "_Tel4", "_Tel5", "_Tel6", "_Tel7",
-      "_Tel8"}, MultiSelect | NumberNewRows},
+      "_Tel8"}, MultiSelect},
     {"DBGrid32", "DataSource_Eventi_Sistema",
      {"_ID", "_Nome", "_Tel1", "_Tel2", "_Tel3", "_Tel4", "_Tel5", "_Tel6", "_Tel7", "_Tel8"},
-     MultiSelect | TitleClickRefits | NumberNewRows},
-    {"DBGrid33", "DataSource_Time_Day", {"_ID", "_Nome"}, RowSelect | NumberNewRows, {},
+     MultiSelect | TitleClickRefits},
+    {"DBGrid33", "DataSource_Time_Day", {"_ID", "_Nome"}, RowSelect, {},
      "PopupMenu3"},
     {"DBGrid34", "DataSource_Time_Timers",
      {"_ID", "_Nome", "_Ora", "_DataEscusione1", "_DataEscusione2", "_DataEscusione3",
       "_DataEscusione4", "_DataEscusione5", "_DataEscusione6", "_DataEscusione7",
-      "_DataEscusione8"}, TitleClickRefits | NumberNewRows},
-    {"DBGrid35", "DataSource_Time_Esclusione_Data", {"_ID", "_Nome", "_Data1", "_Data2"},
-     NumberNewRows},
-    {"DBGrid36", "DataSource_Time_Utenti", {"_ID", "_Nome", "_OnOff"}, NumberNewRows},
-    {"DBGrid37", "DataSource_Time_Parziali", {"_ID", "_Nome", "_OnOff"}, NumberNewRows},
-    {"DBGrid38", "DataSource_Time_Uscite", {"_ID", "_Nome", "_OnOff"}, NumberNewRows},
+      "_DataEscusione8"}, TitleClickRefits},
+    {"DBGrid35", "DataSource_Time_Esclusione_Data", {"_ID", "_Nome", "_Data1", "_Data2"}},
+    {"DBGrid36", "DataSource_Time_Utenti", {"_ID", "_Nome", "_OnOff"}},
+    {"DBGrid37", "DataSource_Time_Parziali", {"_ID", "_Nome", "_OnOff"}},
+    {"DBGrid38", "DataSource_Time_Uscite", {"_ID", "_Nome", "_OnOff"}},
     {"DBGrid39", "DataSource_Utenti", {"_ID", "_Nome", "_FPT_Ins", "_FPT_Dis"}, MultiSelect},
     {"DBGrid40", "DataSource_FPT", {"_ID", "_Nome", "_Code"}, MultiSelect},
     {"DBGrid41", "DataSource_ExpGSM", {"_ID", "_Nome", "_Enable"}},
@@ -211,8 +209,7 @@ void bind(const WindowComponents& window, QTableView& grid, const PageGridDef& d
             return dm.BeforeInsert(table);
         });
         QObject::connect(newRows, &NewRowKeys::editFailed, &grid, showError);
-        if (def.options & NumberNewRows)
-            numberBegunRows(*newRows);
+        numberBegunRows(*newRows, dm.panelLimits());
     }
     FitGridColumns(grid);
 }

@@ -4,6 +4,7 @@
 
 #include "dataset/dataset_error.h"
 #include "dataset/table.h"
+#include "panel/row_numbers.h"
 
 namespace kvr {
 
@@ -26,7 +27,9 @@ void changeClickedRow(Table& table, int row, const std::function<void()>& change
 void invertNumberedFlag(Table& table, Field& flag)
 {
     flag.setAsBoolean(!flag.asBoolean());
-    table.fieldByName(u"_ID").setAsInteger(table.recNo());
+    const int place = table.recNo();
+    if (freeRowNumber(table, {place, place}, place - 1))
+        table.fieldByName(u"_ID").setAsInteger(place);
 }
 
 } // namespace kvr

@@ -16,7 +16,8 @@ void changeClickedRow(Table& table, int row, const std::function<void()>& change
                       const std::function<void(const QString&)>& showError);
 
 // A check box of a row numbered by its place: the flag is inverted and the row's `_ID` becomes
-// its record number.
+// its record number, unless another row holds that number (its `_ID` is the panel slot the
+// row is written to, and one slot takes one row).
 void invertNumberedFlag(Table& table, Field& flag);
 
 } // namespace kvr

@@ -1,0 +1,87 @@
+#include "row_numbers.h"
+
+#include "panel_limits.h"
+
+#include "dataset/table.h"
+
+#include <QSet>
+
+namespace kvr {
+
+namespace {
+
+constexpr int kVocabularyWordCount = 187;
+
+struct NumberedTable
+{
+    QStringView table;
+    int first;
+    int (*last)(const PanelLimits&);
+};
+
+// clang-format off
+const NumberedTable kNumberedTables[] = {
+    {u"CDSet_Ingressi", 1, [](const PanelLimits& l) { return l.MaxInputs; }},
+    {u"CDSet_Uscite", 1, [](const PanelLimits& l) { return l.allOutputs(); }},
+    {u"CDSet_Utenti", 1, [](const PanelLimits& l) { return l.MaxUsers; }},
+    {u"CDSet_Parziali", 1, [](const PanelLimits& l) { return l.MaxPartials; }},
+    {u"CDSet_Group", 1, [](const PanelLimits& l) { return l.MaxGroups; }},
+    {u"CDSet_Time_Day", 1, [](const PanelLimits& l) { return l.MaxDays; }},
+    {u"CDSet_Time_Timers", 1, [](const PanelLimits& l) { return l.MaxTimersPerDay; }},
+    {u"CDSet_Time_Utenti", 1, [](const PanelLimits& l) { return l.MaxUsers; }},
+    {u"CDSet_Time_Parziali", 1, [](const PanelLimits& l) { return l.MaxPartials; }},
+    {u"CDSet_Time_Uscite", 1, [](const PanelLimits& l) { return l.allOutputs(); }},
+    {u"CDSet_Time_Esclusione_Data", 1, [](const PanelLimits& l) { return l.MaxExclusionPeriods; }},
+    {u"CDSet_Phone", 1, [](const PanelLimits& l) { return l.MaxPhones; }},
+    {u"CDSet_ExpIngressi", 1, [](const PanelLimits& l) { return l.MaxInputExpansions; }},
+    {u"CDSet_ExpUscite", 1, [](const PanelLimits& l) { return l.MaxOutputExpansions; }},
+    {u"CDSet_ExpRadio", 1, [](const PanelLimits& l) { return l.MaxRadioExpansions; }},
+    {u"CDSet_ExpGSM", 1, [](const PanelLimits& l) { return l.MaxGsmModules; }},
+    {u"CDSet_ExpIP", 1, [](const PanelLimits& l) { return l.MaxLanModules; }},
+    {u"CDSet_Tastiere", 1, [](const PanelLimits& l) { return l.MaxKeypads; }},
+    {u"CDSet_Prese", 1, [](const PanelLimits& l) { return l.MaxKeySockets; }},
+    {u"CDSet_Leds", 1, [](const PanelLimits& l) { return l.MaxSocketLeds; }},
+    {u"CDSet_DeviceRadio", 1, [](const PanelLimits& l) { return l.MaxRadioDevices; }},
+    {u"CDSet_ContactID", 1, [](const PanelLimits& l) { return l.MaxContactIdPhones; }},
+    // The system events first, then one event for each input.
+    {u"CDSet_ContactID_Eventi", 1,
+     [](const PanelLimits& l) { return l.MaxContactIdSystemEvents + l.MaxInputs; }},
+    {u"CDSet_Eventi_Sistema", 1, [](const PanelLimits& l) { return l.MaxSystemEvents; }},
+    {u"CDSet_FPT", 1, [](const PanelLimits& l) { return l.MaxFptCodes; }},
+    {u"CDSet_Adattamento", 1, [](const PanelLimits& l) { return l.MaxAdaptations; }},
+    {u"CDSet_Messaggi", 0, [](const PanelLimits&) { return kVocabularyWordCount - 1; }},
+};
+// clang-format on
+
+} // namespace
+
+std::optional<RowNumbers> rowNumbersOf(const PanelLimits& limits, QStringView tableName)
+{
+    for (const NumberedTable& numbered : kNumberedTables)
+        if (numbered.table == tableName)
+            return RowNumbers{numbered.first, numbered.last(limits)};
+    return std::nullopt;
+}
+
+std::optional<int> freeRowNumber(const Table& table, RowNumbers numbers, int ownPosition)
+{
+    const int id = table.def().fieldIndex(u"_ID");
+    QSet<int> taken;
+    for (int position = 0; position < table.recordCount(); ++position) {
+        const QVariant number = table.valueAt(position, id);
+        if (position != ownPosition && !number.isNull())
+            taken.insert(number.toInt());
+    }
+    const auto isFree = [&](int number) {
+        return number >= numbers.first && number <= numbers.last && !taken.contains(number);
+    };
+    const int ofPlace = numbers.first + ownPosition;
+    if (isFree(ofPlace))
+        return ofPlace;
+    for (int number = numbers.first; number <= numbers.last; ++number)
+        if (isFree(number))
+            return number;
+    return std::nullopt;
+}
+
+} // namespace kvr

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringView>
+
+#include <optional>
+
+namespace kvr {
+
+class Table;
+struct PanelLimits;
+
+// The `_ID`s a table's rows may take: each one is a slot of the panel (outputs 1 to 17 of a
+// model with four output expansions, vocabulary words 0 to 186).
+struct RowNumbers
+{
+    int first;
+    int last;
+};
+
+// None for a table whose `_ID` names a row of another table (the links, zones and the radio
+// zones) or no slot of the panel; only the program makes their rows.
+std::optional<RowNumbers> rowNumbersOf(const PanelLimits& limits, QStringView tableName);
+
+// A number of `numbers` that no row of the table holds, the row at `ownPosition` (from 0) being
+// the one to number: the number of its place when that one is free, else the lowest free one;
+// none when every one is taken.
+std::optional<int> freeRowNumber(const Table& table, RowNumbers numbers, int ownPosition);
+
+} // namespace kvr

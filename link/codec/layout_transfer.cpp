@@ -4,6 +4,7 @@
 #include "codec_error.h"
 #include "part_layout.h"
 #include "row_access.h"
+#include "row_walk.h"
 #include "wire_format.h"
 
 #include "datamodule/configuration_tables.h"
@@ -48,8 +49,10 @@ void LayoutTransfer::checkBeforeWrite(const PartLayout& layout)
     if (layout.checkBeforeWrite)
         layout.checkBeforeWrite(context_);
     for (const PartTable& part : layout.tables)
-        if (rowNumbersOf(context_.tables.panelLimits(), part.name))
-            checkDistinctIds(context_.tables.table(part.name));
+        if (rowNumbersOf(context_.tables.panelLimits(), part.name)) {
+            Table& table = context_.tables.table(part.name);
+            visitEverySetOfRows(table, [&] { checkDistinctIds(table); });
+        }
 }
 
 int LayoutTransfer::write(int part, const PartLayout& layout, int block)

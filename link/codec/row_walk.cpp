@@ -17,6 +17,21 @@ void visitRows(Table& table, const std::function<void(int row)>& encodeRow)
     }
 }
 
+void visitEverySetOfRows(Table& table, const std::function<void()>& visit)
+{
+    Table* parent = table.parentTable();
+    if (parent == nullptr || parent->parentTable() == nullptr) {
+        visit();
+        return;
+    }
+    visitEverySetOfRows(*parent, [&] {
+        const int current = parent->recNo();
+        visitRows(*parent, [&](int) { visit(); });
+        if (current > 0)
+            parent->setRecNo(current);
+    });
+}
+
 void visitBlockRows(Table& table, int block, int rowsPerBlock,
                     const std::function<void(int place)>& encodeRow)
 {

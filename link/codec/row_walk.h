@@ -12,6 +12,12 @@ class Table;
 // Encoding: makes each row current in turn and hands over its number, 1 to the row count.
 void visitRows(Table& table, const std::function<void(int row)>& encodeRow);
 
+// Runs `visit` once for every row of each table above `table` up to the installation, made
+// current in turn, so that a nested table shows each set of rows the installation holds in it;
+// a table directly below the installation is visited once. After a visit that throws, the tables
+// above stay on the rows that showed the set it was looking at.
+void visitEverySetOfRows(Table& table, const std::function<void()>& visit);
+
 // Encoding a block of a part that carries `rowsPerBlock` rows in each block, in the table's
 // order: makes each row of block `block` current in turn and hands over its place in the block,
 // 0 to rowsPerBlock - 1. Places the table has no row for are left alone.

@@ -78,8 +78,7 @@ const InsertLimit kInsertLimits[] = {
     {u"CDSet_ContactID", [](const PanelLimits& l) { return l.MaxContactIdPhones; }},
     {u"CDSet_ContactID_Eventi", [](const PanelLimits& l) { return l.MaxContactIdSystemEvents; }},
     {u"CDSet_Tastiere", [](const PanelLimits& l) { return l.MaxKeypads; }},
-    // The panel's vocabulary has a fixed number of words whatever the model.
-    {u"CDSet_Messaggi", [](const PanelLimits&) { return 187; }},
+    {u"CDSet_Messaggi", [](const PanelLimits&) { return VocabularyWordCount; }},
 };
 
 } // namespace

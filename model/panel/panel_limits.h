@@ -6,6 +6,9 @@
 
 namespace kvr {
 
+// The panel's vocabulary has a fixed number of words whatever the model: 0 to 186.
+inline constexpr int VocabularyWordCount = 187;
+
 // The capacity counters of the panel model last loaded: how many rows of each kind an
 // installation has. Until the first load they hold the initial values below.
 struct PanelLimits

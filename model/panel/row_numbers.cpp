@@ -10,8 +10,6 @@ namespace kvr {
 
 namespace {
 
-constexpr int kVocabularyWordCount = 187;
-
 struct NumberedTable
 {
     QStringView table;
@@ -49,7 +47,7 @@ const NumberedTable kNumberedTables[] = {
     {u"CDSet_Eventi_Sistema", 1, [](const PanelLimits& l) { return l.MaxSystemEvents; }},
     {u"CDSet_FPT", 1, [](const PanelLimits& l) { return l.MaxFptCodes; }},
     {u"CDSet_Adattamento", 1, [](const PanelLimits& l) { return l.MaxAdaptations; }},
-    {u"CDSet_Messaggi", 0, [](const PanelLimits&) { return kVocabularyWordCount - 1; }},
+    {u"CDSet_Messaggi", 0, [](const PanelLimits&) { return VocabularyWordCount - 1; }},
 };
 // clang-format on
 

@@ -83,6 +83,36 @@ TEST_F(NumberedRowsWriteCheckTest, TheRefusalSaysWhichRowsShareTheSlot)
     }
 }
 
+TEST_F(NumberedRowsWriteCheckTest, RowsBelowARowThatIsNotCurrentAreCheckedToo)
+{
+    dm.AddDataSet(Gorm);
+    struct Case
+    {
+        const char* rows; // for the trace
+        Table& parent;
+        int parentRow;
+        Table& table;
+        int part;
+    };
+    const Case cases[] = {
+        {"the LEDs of key socket 2", dm.CDSet_Prese, 2, dm.CDSet_Leds, 2},
+        {"the timers of day 3", dm.CDSet_Time_Day, 3, dm.CDSet_Time_Timers, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const int parentRow = c.parentRow;
+        c.parent.setRecNo(parentRow);
+        ASSERT_GE(c.table.recordCount(), 3);
+        setAt(c.table, 3, "_ID", valueAt(c.table, 2, "_ID"));
+        c.parent.setRecNo(1);
+        EXPECT_THROW(codec->checkBeforeWrite(c.part), CodecError);
+        c.parent.setRecNo(parentRow);
+        setAt(c.table, 3, "_ID", valueAt(c.table, 2, "_ID").toInt() + 1);
+        c.parent.setRecNo(1);
+        EXPECT_NO_THROW(codec->checkBeforeWrite(c.part));
+    }
+}
+
 } // namespace
 
 } // namespace kvr::test

@@ -20,6 +20,8 @@ namespace {
 
 // Ends the transfer without a message, after the installer declined a panel of another type.
 constexpr int StepDeclined = 252;
+// Ends the live status without a message: the user stopped it.
+constexpr int StepStopped = 250;
 // Ends a transfer that was stopped before its script ended.
 constexpr int StepInterrupted = 251;
 // The step counter stands outside the script.
@@ -51,11 +53,6 @@ const char16_t* const PartsReceived = u"Parti ricevute e mantenute: %1 di %2.";
 const char16_t* const PartsSent = u"Parti inviate alla centrale: %1 di %2.";
 const char16_t* const PartCutShort =
     u"La parte in corso si è fermata al blocco %1 di %2 e può essere incompleta.";
-
-bool isKnownModelCode(int typeId)
-{
-    return PanelModelCodes().contains(typeId);
-}
 
 QString modelText(int typeId)
 {
@@ -94,18 +91,10 @@ int TransferEngine::StartTransfer(int section, int direction)
     std::optional<std::vector<int>> script = TransferScripts(section);
     if (!script)
         return 0;
-    if (running_ && section == SectionStop) {
-        const int step = currentStep();
-        if (step > PanelParts::Last) {
-            // An end already reached keeps its own message.
-            script = std::vector<int>{step};
-        } else if (section_ != SectionMonitor) {
-            interruptionText_ = interruptionText();
-            script = std::vector<int>{StepInterrupted};
-        }
-    } else if (running_) {
+    if (section == SectionStop)
+        script = std::vector<int>{stopStep()};
+    else if (running_)
         endTransfer(End::Replaced);
-    }
 
     ++runId_;
     running_ = true;
@@ -117,6 +106,20 @@ int TransferEngine::StartTransfer(int section, int direction)
         return 0;
     timer_.start();
     return 0;
+}
+
+// The end a stop leads to. The user's stop of the live status, or of nothing, is no news; a
+// transfer cut short tells what it kept; an end already reached keeps its own message.
+int TransferEngine::stopStep()
+{
+    const int step = running_ ? currentStep() : NoStep;
+    const bool endReached = step > PanelParts::Last;
+    if (!running_ || (section_ == SectionMonitor && (!endReached || step == StepFinish)))
+        return StepStopped;
+    if (endReached)
+        return step;
+    interruptionText_ = interruptionText();
+    return StepInterrupted;
 }
 
 // A write stopped by a wrong value halfway would leave the panel with part of the installation:
@@ -226,6 +229,8 @@ void TransferEngine::Timer1Timer()
         endTransfer(End::Declined);
     else if (step == StepInterrupted)
         endTransfer(End::Interrupted);
+    else if (step == StepStopped)
+        endTransfer(End::Stopped);
 }
 
 int TransferEngine::exchange(int part, int block)
@@ -313,10 +318,11 @@ void TransferEngine::askAboutPanelType()
     const bool goOn = dialogs_.confirm(QString::fromUtf16(TypeQuestion));
     if (run != runId_)
         return;
+    // A No is the installer's own choice, whatever type the panel reports: no failure to tell.
     if (goOn)
         state_.TypeMismatchAccepted = true;
     else
-        failAt(isKnownModelCode(state_.PanelTypeId) ? StepFailed : StepDeclined);
+        failAt(StepDeclined);
     timer_.start();
 }
 
@@ -394,6 +400,7 @@ std::optional<QString> TransferEngine::warningFor(End end) const
         return interruptionText_;
     case End::Finish:
     case End::Declined:
+    case End::Stopped:
     case End::Replaced:
         break;
     }

@@ -30,8 +30,8 @@ public:
                    std::function<QString()> lastErrorText, QObject* parent = nullptr);
 
     // Always answers 0. Shows the port dialog while no port has been chosen; ends a running
-    // transfer before starting another, except for the stop section, which ends it itself: as a
-    // success for the live status, as an interruption for a transfer cut short.
+    // transfer before starting another, except for the stop section, which ends it itself:
+    // quietly for the live status, as an interruption for a transfer cut short.
     int StartTransfer(int section, int direction);
 
     // One step of the running transfer.
@@ -46,6 +46,7 @@ private:
         Finish,      // success message
         Declined,    // no message: the installer declined a panel of another type
         Replaced,    // no message: another transfer takes over, the live status switch included
+        Stopped,     // no message: the user stopped the live status
         Interrupted, // stopped before its script ended; what was kept
         Failed,      // refused or invalid reply
         NoAnswer,    // the check-list
@@ -59,6 +60,7 @@ private:
     };
 
     int currentStep() const;
+    int stopStep();
     void refuseStart();
     bool partsCanBeWritten();
     PartCount countParts() const;

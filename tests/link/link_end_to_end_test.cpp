@@ -164,6 +164,7 @@ TEST(LinkEndToEnd, APanelOfAnotherTypeAsksFirstAndNoEndsWithoutSuccess)
         EXPECT_TRUE(rig.dialogs.boxes.first().startsWith(
             QStringLiteral("question: ATTENZIONE SI STA UTILIZZANDO UNA CENTRALE")));
         EXPECT_EQ(rig.dialogs.boxes.contains(Success), yes);
+        EXPECT_EQ(rig.dialogs.boxes.size(), 2 - int(!yes)) << "a No tells no failure";
         EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), yes ? 3 : 0);
     }
 }
@@ -274,7 +275,7 @@ TEST(LinkEndToEnd, TheLiveStatusLoopsOnTheStatusBlockUntilStopped)
 
     rig.window.actionsChecked[4] = false;
     ASSERT_TRUE(rig.run(SectionStop, 0));
-    EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+    EXPECT_TRUE(rig.dialogs.boxes.isEmpty()) << "the user's own stop is no news";
 }
 
 TEST(LinkEndToEnd, TheLiveStatusOfASilentPanelShowsTheCheckListNotAPasswordError)
@@ -311,7 +312,7 @@ TEST(LinkEndToEnd, ALiveStatusStartedDuringAnotherTransferLoopsUntilStopped)
     rig.window.actionsChecked[4] = false;
     rig.engine.stopTimer();
     ASSERT_TRUE(rig.run(SectionStop, 0));
-    EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+    EXPECT_TRUE(rig.dialogs.boxes.isEmpty());
 }
 
 // Stand-ins for the parts of the programs page (19, 20, 21 and the 47 blocks of 52) and of the

@@ -437,10 +437,9 @@ TEST_F(TransferEngineTest, ACodecErrorEndsOnceWithItsText)
 
 struct QuestionCase
 {
+    int installationType;
     int reportedType;
     bool answerYes;
-    const QString* warning; // null: none
-    bool success;
 };
 
 class TransferEnginePanelType : public TransferEngineTest,
@@ -450,6 +449,7 @@ class TransferEnginePanelType : public TransferEngineTest,
 TEST_P(TransferEnginePanelType, AsksWhenThePanelIsOfAnotherType)
 {
     const QuestionCase c = GetParam();
+    installationType = c.installationType;
     codec.reportedType = c.reportedType;
     dialogs.answerYes = c.answerYes;
     bool timerRanWhileAsking = true;
@@ -464,19 +464,20 @@ TEST_P(TransferEnginePanelType, AsksWhenThePanelIsOfAnotherType)
     EXPECT_EQ(dialogs.questions(), QStringList{TypeQuestion});
     EXPECT_FALSE(timerRanWhileAsking);
     EXPECT_EQ(imageWhileAsking, 16);
-    EXPECT_EQ(dialogs.warnings(), c.warning ? QStringList{*c.warning} : QStringList{});
-    EXPECT_EQ(dialogs.messages(), c.success ? QStringList{Success} : QStringList{});
+    // A No is the installer's choice, not a panel that stopped answering.
+    EXPECT_TRUE(dialogs.warnings().isEmpty());
+    EXPECT_NE(window.linkImage, 13);
+    EXPECT_EQ(dialogs.messages(), c.answerYes ? QStringList{Success} : QStringList{});
     // Only Yes goes on past the status.
     EXPECT_EQ(partsRequested().back(), c.answerYes ? 52 : 1);
     expectIdle();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TransferEnginePanelType,
-                         ::testing::Values(QuestionCase{0, true, nullptr, true},
-                                           QuestionCase{5, true, nullptr, true},
-                                           QuestionCase{0, false, &TimeoutAdvice, false},
-                                           QuestionCase{11, false, &TimeoutAdvice, false},
-                                           QuestionCase{5, false, nullptr, false}));
+                         ::testing::Values(QuestionCase{10, 0, true}, QuestionCase{10, 5, true},
+                                           QuestionCase{10, 0, false}, QuestionCase{12, 10, false},
+                                           QuestionCase{10, 11, false}, QuestionCase{10, 12, false},
+                                           QuestionCase{10, 5, false}));
 
 TEST_F(TransferEngineTest, ReportsThePanelsTypeAndModel)
 {
@@ -565,7 +566,19 @@ TEST_F(TransferEngineTest, LiveStatusLoopsUntilStopped)
     engine.StartTransfer(SectionStop, 0);
     run();
     EXPECT_EQ(codec.calls.size(), 30u);
-    EXPECT_EQ(dialogs.messages(), QStringList{Success});
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "the user's own stop is no news";
+    EXPECT_TRUE(dialogs.warnings().isEmpty());
+    expectIdle();
+}
+
+// CONNETTI released after its live status has already ended.
+TEST_F(TransferEngineTest, AStopWithNothingRunningEndsQuietly)
+{
+    engine.StartTransfer(SectionStop, 0);
+    run();
+    EXPECT_TRUE(codec.calls.empty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(dialogs.warnings().isEmpty());
     expectIdle();
 }
 

@@ -57,7 +57,7 @@ TEST_F(ProgressBarTest, FillsTheTrackInProportionToTheValue)
     EXPECT_EQ(at(almost, TrackLeft + 114), track);
 }
 
-// A GSM level of 7 is 175 per cent: the bar is full and ends with its track.
+// A value beyond 100 per cent fills the bar, which ends with its track.
 TEST_F(ProgressBarTest, AValueBeyondItsRangeNeverRunsPastTheTrack)
 {
     const QImage beyond = draw(175.0F);

@@ -245,15 +245,55 @@ TEST_F(LiveStatusTest, LightsInputsOutputsAndStatesFromTheStatusBytes)
     EXPECT_EQ(frame.Label_NomeOperatore->text(), QStringLiteral("Oper"));
     EXPECT_TRUE(frame.Label_Credito->text().startsWith(QStringLiteral("123456 ")));
 
-    // A GSM level of 7 is 175 per cent: a full bar that stops at its track's end.
+    // GSM 7 and battery 7 are beyond a full bar: no level at all, so an empty track.
     const CanvasImage* gsm = frame.Image_GSM_SIGNAL;
-    const QRgb fill = qRgb(132, 193, 255);
-    EXPECT_EQ(canvasAt(gsm, 3), fill);
-    EXPECT_EQ(canvasAt(gsm, gsm->canvas().width() - 2), fill);
+    const QRgb track = qRgb(235, 235, 235);
+    EXPECT_EQ(canvasAt(gsm, 3), track);
+    EXPECT_EQ(canvasAt(gsm, gsm->canvas().width() - 2), track);
     EXPECT_EQ(qAlpha(canvasAt(gsm, gsm->canvas().width() - 1)), 0) << "nothing past the track";
-    EXPECT_EQ(canvasAt(frame.Image_BATTERY, 3), fill);
+    EXPECT_EQ(canvasAt(frame.Image_BATTERY, 3), track);
 
     stop();
+}
+
+TEST_F(LiveStatusTest, AFullLevelFillsItsBar)
+{
+    status[58] = char(0x54); // GSM 4, battery 5
+    rig.window.actionsChecked[4] = true;
+    rig.engine.StartTransfer(SectionMonitor, 0);
+    readStatus();
+
+    const QRgb fill = qRgb(132, 193, 255);
+    for (const CanvasImage* image : {frame.Image_GSM_SIGNAL, frame.Image_BATTERY}) {
+        EXPECT_EQ(canvasAt(image, 3), fill);
+        EXPECT_EQ(canvasAt(image, image->canvas().width() - 2), fill);
+    }
+    stop();
+}
+
+// A bar's text never tells more than the bar shows.
+TEST(StatusLevelBar, ReadsItsPercentageUpToAFullBarAndNonDisponibileBeyond)
+{
+    const struct
+    {
+        const char* caption;
+        double value;
+        const char* text;
+        float shown;
+    } cases[] = {
+        {"%", 0.0, "% 0.0", 0.0F},
+        {"%", 100.0, "% 100.0", 100.0F},
+        {"%", 125.0, "Non disponibile", 0.0F},
+        {"%", 175.0, "Non disponibile", 0.0F},
+        {"", 100.0, " 100.0", 100.0F},
+        {"", 140.0, "Non disponibile", 0.0F},
+    };
+    for (const auto& c : cases) {
+        const StatusFrameDisplay::LevelBar bar =
+            StatusFrameDisplay::levelBar(QString::fromLatin1(c.caption), c.value);
+        EXPECT_EQ(bar.text, QString::fromLatin1(c.text)) << c.value;
+        EXPECT_EQ(bar.value, c.shown) << c.value;
+    }
 }
 
 TEST_F(LiveStatusTest, ADeviceByteOf0xFFLeavesItsLedsAsTheyWere)

@@ -61,6 +61,12 @@ QString progressBarText(const QString& caption, float value)
 void DrawProgressBar(QPainter& painter, const QRect& rect, const QFont& font,
                      const QString& caption, float value)
 {
+    drawLevelBar(painter, rect, font, progressBarText(caption, value), value);
+}
+
+void drawLevelBar(QPainter& painter, const QRect& rect, const QFont& font, const QString& text,
+                  float value)
+{
     const QRect inner = rect.adjusted(1, 1, -1, -1);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -68,9 +74,8 @@ void DrawProgressBar(QPainter& painter, const QRect& rect, const QFont& font,
     const QFont textFont = fontOfHeight(font, inner.height());
     painter.setFont(textFont);
     painter.setPen(QGuiApplication::palette().color(QPalette::Highlight));
-    const QString text = QFontMetrics(textFont).elidedText(progressBarText(caption, value),
-                                                           Qt::ElideRight, inner.width());
-    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
+    const QString shown = QFontMetrics(textFont).elidedText(text, Qt::ElideRight, inner.width());
+    painter.drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, shown);
     painter.restore();
 }
 

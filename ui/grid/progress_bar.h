@@ -18,4 +18,9 @@ QString progressBarText(const QString& caption, float value);
 void DrawProgressBar(QPainter& painter, const QRect& rect, const QFont& font,
                      const QString& caption, float value);
 
+// Draws a level bar as DrawProgressBar does, with `text` over it in place of the caption and
+// the value.
+void drawLevelBar(QPainter& painter, const QRect& rect, const QFont& font, const QString& text,
+                  float value);
+
 } // namespace kvr

@@ -22,13 +22,23 @@ constexpr TPannello::DeviceColumn FrameColumns[] = {
 
 void showLevel(CanvasImage& image, QFrame& panel, const QString& caption, double value)
 {
+    const StatusFrameDisplay::LevelBar bar = StatusFrameDisplay::levelBar(caption, value);
     QPainter painter(&image.canvas());
-    DrawProgressBar(painter, image.canvas().rect(), panel.font(), caption, float(value));
+    drawLevelBar(painter, image.canvas().rect(), panel.font(), bar.text, bar.value);
     painter.end();
     panel.repaint();
 }
 
 } // namespace
+
+// The panel sends each level in three bits, which count past the five GSM or six battery steps
+// a level has: a value beyond a full bar is no level the panel measured.
+StatusFrameDisplay::LevelBar StatusFrameDisplay::levelBar(const QString& caption, double value)
+{
+    if (value > 100.0)
+        return {QStringLiteral("Non disponibile"), 0.0F};
+    return {progressBarText(caption, float(value)), float(value)};
+}
 
 StatusFrameDisplay::StatusFrameDisplay(TPannello& frame, const QAction& liveStatusSwitch)
     : frame_(frame), liveStatusSwitch_(liveStatusSwitch)

@@ -26,6 +26,15 @@ public:
     void setOperatorName(const QString& text) override;
     void setCredit(const QString& text) override;
 
+    // What a level bar shows: its text and how full it is.
+    struct LevelBar
+    {
+        QString text;
+        float value = 0.0F;
+    };
+    // The bar of a level of `value` per cent drawn with `caption`.
+    static LevelBar levelBar(const QString& caption, double value);
+
 private:
     TPannello& frame(); // greyed unless the live status runs
 

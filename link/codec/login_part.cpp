@@ -49,6 +49,8 @@ int transferLogin(ConfigurationTables& tables, PanelExchange& exchange, LinkStat
         showPanelDisconnected(window, state);
         return ExchangeResult::LoginRefused;
     default:
+        // Panels answer with other codes too and go on serving the transfer: it goes on as
+        // accepted, and the status block read next shows the connection.
         return ExchangeResult::Done;
     }
 }

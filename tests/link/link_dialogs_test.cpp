@@ -59,7 +59,8 @@ const std::function<bool()> PortFree = [] { return false; };
 
 TEST(PortDialog, OffersThePortsAndShowsTheTimeout)
 {
-    TComSet dialog(ports({"COM1", "COM3", "COM12"}), Caption, [] { return QString(); }, PortFree);
+    TComSet dialog(
+        ports({"COM1", "COM3", "COM12"}), Caption, [] { return QString(); }, PortFree);
     EXPECT_EQ(dialog.windowTitle(), Caption);
     EXPECT_FALSE(dialog.ComboBox1->isEditable());
     ASSERT_EQ(dialog.ComboBox1->count(), 3);
@@ -86,7 +87,8 @@ TEST(PortDialog, OffersThePortsAndShowsTheTimeout)
 
 TEST(PortDialog, WithoutPortsNoneIsChosen)
 {
-    TComSet dialog(ports({}), Caption, [] { return QString(); }, PortFree);
+    TComSet dialog(
+        ports({}), Caption, [] { return QString(); }, PortFree);
     EXPECT_TRUE(dialog.chosenPortName().isEmpty());
 }
 
@@ -177,9 +179,9 @@ TEST(PortDialog, TheFirstTransferAsksForThePortThenRuns)
     for (const int section : {SectionMonitor, SectionReadAll}) {
         test::LinkRig rig(3, test::LinkRig::ReplyTimeoutMs, configurationPartLayouts(),
                           test::LinkRig::Port::NotChosen);
-        TComSet dialog(ports({rig.panel.slavePath()}), Caption,
-                       [&rig] { return rig.link.connectPort(); },
-                       [&rig] { return rig.link.portOpen(); });
+        TComSet dialog(
+            ports({rig.panel.slavePath()}), Caption, [&rig] { return rig.link.connectPort(); },
+            [&rig] { return rig.link.portOpen(); });
         rig.choice.dialog = &dialog;
         rig.window.actionsChecked[4] = section == SectionMonitor; // CONNETTI pressed
 

@@ -9,11 +9,13 @@
 
 namespace kvr {
 
-TComSet::TComSet(const QStringList& portNames, const QString& caption,
-                 std::function<QString()> connectPort, QWidget* parent)
+TComSet::TComSet(std::function<QStringList()> portNames, const QString& caption,
+                 std::function<QString()> connectPort, std::function<bool()> portInUse,
+                 QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      connectPort_(std::move(connectPort))
+      portNames_(std::move(portNames)), connectPort_(std::move(connectPort)),
+      portInUse_(std::move(portInUse))
 {
     setObjectName(QStringLiteral("ComSet"));
     setWindowTitle(caption);
@@ -35,9 +37,8 @@ TComSet::TComSet(const QStringList& portNames, const QString& caption,
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(false);
-    ComboBox1->addItems(portNames);
     // The installer chooses the port: a first transfer without one opens this dialog.
-    ComboBox1->setCurrentIndex(-1);
+    readPortList();
     ComboBox1->setGeometry(80, 16, 200, 24);
 
     Label2 = new QLabel(this);
@@ -72,8 +73,25 @@ int TComSet::replyTimeoutMs() const
     return ScrollBar1->value();
 }
 
+void TComSet::showEvent(QShowEvent* event)
+{
+    readPortList();
+    QDialog::showEvent(event);
+}
+
+void TComSet::readPortList()
+{
+    const QString chosen = ComboBox1->currentText();
+    ComboBox1->clear();
+    ComboBox1->addItems(portNames_());
+    ComboBox1->setCurrentIndex(ComboBox1->findText(chosen));
+}
+
 void TComSet::ConnectClick()
 {
+    // The port belongs to the running transfer; a new choice is taken when it is next opened.
+    if (portInUse_())
+        return;
     const QString error = connectPort_();
     if (error.isEmpty()) {
         hide();

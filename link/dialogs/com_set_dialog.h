@@ -21,9 +21,12 @@ class TComSet : public QDialog, public PortChoice
     Q_OBJECT
 
 public:
-    // `connectPort` sets the chosen port up and answers the port's error text, or nothing.
-    TComSet(const QStringList& portNames, const QString& caption,
-            std::function<QString()> connectPort, QWidget* parent = nullptr);
+    // `portNames` lists the ports that exist now; `connectPort` sets the chosen port up and
+    // answers the port's error text, or nothing; `portInUse` tells whether a transfer holds the
+    // port open.
+    TComSet(std::function<QStringList()> portNames, const QString& caption,
+            std::function<QString()> connectPort, std::function<bool()> portInUse,
+            QWidget* parent = nullptr);
 
     QString chosenPortName() const override;
     int replyTimeoutMs() const override;
@@ -38,8 +41,16 @@ public:
     QScrollBar* ScrollBar1;
     QPushButton* Connect;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // A port plugged in since the last opening is offered; the chosen one stays chosen.
+    void readPortList();
+
+    std::function<QStringList()> portNames_;
     std::function<QString()> connectPort_;
+    std::function<bool()> portInUse_;
 };
 
 } // namespace kvr

@@ -131,6 +131,11 @@ void PanelLink::flush()
         port_->flush();
 }
 
+bool PanelLink::portOpen() const
+{
+    return port_ && port_->isOpen();
+}
+
 bool PanelLink::portChosen() const
 {
     return !choice_.chosenPortName().isEmpty();

@@ -44,6 +44,7 @@ public:
 
     bool portChosen() const override;
     bool hasPort() const override { return port_ != nullptr; }
+    bool portOpen() const; // a transfer is using the port
     void closePort() override;
 
 private:

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,19 @@ int colourDistance(const QImage& drawn, const QImage& expected)
 // A selected line's antialiased corner may round one step apart where it is drawn elsewhere.
 constexpr int MaxRoundingDistance = 1;
 
+std::function<QStringList()> ports(const QStringList& names)
+{
+    return [names] { return names; };
+}
+
+const std::function<bool()> PortFree = [] { return false; };
+
 } // namespace
 
 TEST(PortDialog, OffersThePortsAndShowsTheTimeout)
 {
-    TComSet dialog({"COM1", "COM3", "COM12"}, Caption, [] { return QString(); });
+    TComSet dialog(
+        ports({"COM1", "COM3", "COM12"}), Caption, [] { return QString(); }, PortFree);
     EXPECT_EQ(dialog.windowTitle(), Caption);
     EXPECT_FALSE(dialog.ComboBox1->isEditable());
     ASSERT_EQ(dialog.ComboBox1->count(), 3);
@@ -78,7 +87,8 @@ TEST(PortDialog, OffersThePortsAndShowsTheTimeout)
 
 TEST(PortDialog, WithoutPortsNoneIsChosen)
 {
-    TComSet dialog({}, Caption, [] { return QString(); });
+    TComSet dialog(
+        ports({}), Caption, [] { return QString(); }, PortFree);
     EXPECT_TRUE(dialog.chosenPortName().isEmpty());
 }
 
@@ -86,10 +96,13 @@ TEST(PortDialog, OkHidesOnlyWhenThePortIsSetUp)
 {
     QString answer = QStringLiteral("Port is busy");
     int attempts = 0;
-    TComSet dialog({"COM1"}, Caption, [&] {
-        ++attempts;
-        return answer;
-    });
+    TComSet dialog(
+        ports({"COM1"}), Caption,
+        [&] {
+            ++attempts;
+            return answer;
+        },
+        PortFree);
     dialog.show();
 
     QString shown;
@@ -109,6 +122,55 @@ TEST(PortDialog, OkHidesOnlyWhenThePortIsSetUp)
     EXPECT_EQ(attempts, 2);
 }
 
+// A port plugged in after the start is offered the next time the dialog opens.
+TEST(PortDialog, EachOpeningOffersThePortsThatExistThenAndKeepsTheChoice)
+{
+    QStringList present{"COM3"};
+    TComSet dialog([&] { return present; }, Caption, [] { return QString(); }, PortFree);
+    dialog.ComboBox1->setCurrentIndex(0);
+    const struct
+    {
+        QStringList present;
+        QString chosen;
+    } openings[] = {{{"COM1", "COM3", "COM7"}, "COM3"}, {{"COM3", "COM9"}, "COM3"}, {{"COM1"}, ""}};
+    for (const auto& opening : openings) {
+        present = opening.present;
+        dialog.show();
+        QStringList offered;
+        for (int item = 0; item < dialog.ComboBox1->count(); ++item)
+            offered << dialog.ComboBox1->itemText(item);
+        EXPECT_EQ(offered, opening.present);
+        EXPECT_EQ(dialog.chosenPortName(), opening.chosen) << "a port gone is no longer chosen";
+        dialog.hide();
+    }
+}
+
+// The port a transfer holds open is not set up again: the dialog stays, and the port shown is
+// the one the next opening of the port takes.
+TEST(PortDialog, OkWhileATransferHoldsThePortLeavesItAndTheDialogAsTheyAre)
+{
+    bool inUse = true;
+    int attempts = 0;
+    TComSet dialog(
+        ports({"COM1", "COM2"}), Caption,
+        [&] {
+            ++attempts;
+            return QString();
+        },
+        [&] { return inUse; });
+    dialog.ComboBox1->setCurrentIndex(1);
+    dialog.show();
+    dialog.Connect->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(attempts, 0);
+
+    inUse = false;
+    dialog.Connect->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(dialog.chosenPortName(), "COM2");
+}
+
 // The road of a first transfer: nothing is chosen at start, so the transfer opens the dialog
 // and leaves the connect button up; once the installer has picked the port and pressed OK, the
 // same command runs.
@@ -117,7 +179,9 @@ TEST(PortDialog, TheFirstTransferAsksForThePortThenRuns)
     for (const int section : {SectionMonitor, SectionReadAll}) {
         test::LinkRig rig(3, test::LinkRig::ReplyTimeoutMs, configurationPartLayouts(),
                           test::LinkRig::Port::NotChosen);
-        TComSet dialog({rig.panel.slavePath()}, Caption, [&rig] { return rig.link.connectPort(); });
+        TComSet dialog(
+            ports({rig.panel.slavePath()}), Caption, [&rig] { return rig.link.connectPort(); },
+            [&rig] { return rig.link.portOpen(); });
         rig.choice.dialog = &dialog;
         rig.window.actionsChecked[4] = section == SectionMonitor; // CONNETTI pressed
 

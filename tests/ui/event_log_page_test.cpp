@@ -76,11 +76,10 @@ protected:
         return highlighted;
     }
 
-    // The user is on the event log, the page having been picked: the transfers are off.
+    // The user is on the event log: the transfers are off.
     void backOnTheLog()
     {
         pages().setCurrentIndex(TForm6::EventsPage);
-        window.PageControlChange();
         QApplication::processEvents();
     }
 
@@ -239,8 +238,8 @@ TEST_F(EventLogPageTest, AClickShowsTheEventsObjectOnItsPage)
              {u"CDSet_Parziali", u"CDSet_Ingressi", u"CDSet_Utenti", u"CDSet_DeviceRadio"})
             EXPECT_EQ(dm.table(table).recNo(), QStringView(table) == c.table ? c.row : Untouched)
                 << QString::fromUtf16(table).toStdString();
-        EXPECT_FALSE(action(MainAction::ReceiveAll).isEnabled())
-            << "a page shown by code keeps the commands as they were";
+        EXPECT_EQ(action(MainAction::ReceiveAll).isEnabled(), c.page >= 0)
+            << "the commands follow the page shown";
     }
 }
 

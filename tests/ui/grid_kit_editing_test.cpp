@@ -93,6 +93,36 @@ TEST_F(ComboEditingTest, ATypedTextIsResolvedAgainstTheItemsOnEnter)
     }
 }
 
+// While the list shown under the text is open it takes the keys, as for the user: its one
+// Enter stores the word, posts it and closes the editor.
+TEST_F(ComboEditingTest, OneEnterInTheOpenListStoresTheTypedText)
+{
+    QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
+                               {QStringLiteral("_ID"), QStringLiteral("_Msg1")});
+    editedGrid(grid).addComboColumn(QStringLiteral("_Msg1"), vocabularyColumn());
+    Table& inputs = dm.CDSet_Ingressi;
+    const struct
+    {
+        QString typed;
+        int item;
+    } cases[] = {{words[4], 4}, {QStringLiteral("PAROLA CHE NON C'E"), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        CellComboBox* editor = openEditor(grid, 3, u"_Msg1");
+        ASSERT_NE(editor, nullptr);
+        editor->lineEdit()->clear();
+        QTest::keyClicks(editor, c.typed);
+        QWidget* list = editor->completer()->popup();
+        ASSERT_TRUE(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Return);
+        finishQueuedWork();
+        EXPECT_EQ(text(valueAt(inputs, 3, "_Msg1")), words[c.item]);
+        EXPECT_EQ(valueAt(inputs, 3, "_IMsg1").toInt(), c.item);
+        EXPECT_FALSE(inputs.isEditing());
+        EXPECT_FALSE(editorOpen(grid)) << "no second Enter is needed";
+    }
+}
+
 TEST_F(ComboEditingTest, ATypedTextIsTakenWhenTheEditorLosesTheFocus)
 {
     QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",

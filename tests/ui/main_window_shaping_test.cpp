@@ -290,7 +290,7 @@ TEST_F(MainWindowShapingTest, AWideWindowKeepsTheTabsOnOneRowAtTheirOwnWidths)
     EXPECT_LT(areas.back().right() + 1, pages.tabBar()->width()) << "not stretched";
 }
 
-TEST_F(MainWindowShapingTest, FirstPagesComeToTheFrontWithoutThePageChangeRule)
+TEST_F(MainWindowShapingTest, FirstPagesComeToTheFrontWithTheirCommands)
 {
     window->show();
     PageTabWidget& pages = *window->pageControl();
@@ -305,9 +305,9 @@ TEST_F(MainWindowShapingTest, FirstPagesComeToTheFrontWithoutThePageChangeRule)
     showFirstPages(*window);
     EXPECT_EQ(pages.currentWidget()->objectName(), QStringLiteral("TabSheet4"));
     EXPECT_EQ(contactId.currentWidget()->objectName(), QStringLiteral("TabSheet24"));
-    EXPECT_TRUE(window->action(4)->isEnabled()) << "the TEST page's actions stay";
+    EXPECT_FALSE(window->action(4)->isEnabled()) << "the commands follow the page shown";
     for (const int action : {5, 6, 8, 18})
-        EXPECT_FALSE(window->action(action)->isEnabled()) << action;
+        EXPECT_TRUE(window->action(action)->isEnabled()) << action;
     const QColor highlight = tabs.palette().color(QPalette::Highlight);
     EXPECT_EQ(tabs.tabTextColor(0), highlight);
     EXPECT_NE(tabs.tabTextColor(TForm6::TestPage), highlight);

@@ -359,15 +359,21 @@ TEST_F(MainWindowTest, OnlyTheTabOfThePageShownIsHighlighted)
     }
 }
 
-TEST_F(MainWindowTest, APageMadeCurrentByCodeKeepsTheActions)
+TEST_F(MainWindowTest, APageMadeCurrentByCodeOffersTheCommandsOfThatPage)
 {
-    window().pageControl()->setCurrentIndex(TForm6::TestPage);
+    PageTabWidget& pages = *window().pageControl();
+    pages.setCurrentIndex(TForm6::TestPage);
+    EXPECT_TRUE(action(4).isEnabled());
+    EXPECT_TRUE(transferActionsDisabled());
+
+    pages.setCurrentIndex(0);
     EXPECT_FALSE(action(4).isEnabled());
     EXPECT_TRUE(transferActionsEnabled());
 
-    window().runPageChange(); // the end of a transfer runs the rule for the page shown
-    EXPECT_TRUE(action(4).isEnabled());
+    pages.setCurrentIndex(TForm6::EventsPage);
+    EXPECT_FALSE(action(4).isEnabled());
     EXPECT_TRUE(transferActionsDisabled());
+    EXPECT_TRUE(done.isEmpty()) << "only a page the user picks starts or stops anything";
 }
 
 TEST_F(MainWindowTest, LeavingTheTestPageWhileTheMonitorRunsStopsIt)

@@ -61,7 +61,10 @@ void CellComboBox::showPopup()
 // is closed.
 void CellComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    // The list shown while typing hands its keys to the combo past the grid, which then never
+    // sees that Enter: the combo's own text commit has to take it.
+    const bool typingListOpen = completer() != nullptr && completer()->popup()->isVisible();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !typingListOpen)
         enterReachedCombo_ = true;
     if (style_ == Style::PickList || isListOpen() || keepsItsMeaning(event->key())) {
         QComboBox::keyPressEvent(event);

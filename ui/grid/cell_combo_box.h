@@ -25,8 +25,9 @@ public:
     CellComboBox(Style style, DropDownFit fitDropDown, QWidget* parent = nullptr);
 
     bool isTyped() const { return isEditable(); }
-    // An Enter pressed on the combo itself, rather than in its list: the grid commits the
-    // combo for it (the item delegates' rule), so the combo does not take its text itself.
+    // An Enter pressed on the combo itself, rather than in a list open over it: the grid
+    // commits the combo for it (the item delegates' rule), so the combo does not take its text
+    // itself.
     bool enterReachedCombo() const { return enterReachedCombo_; }
 
     void showPopup() override;

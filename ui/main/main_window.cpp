@@ -156,6 +156,9 @@ void TForm6::connectActions()
     connect(actions_[MainAction::SelectEvents], &QAction::toggled, this, [this](bool checked) {
         actions_[MainAction::SelectEvents]->setText(checked ? SelectionOn : SelectionOff);
     });
+    // A page brought to the front by code (opening an installation, showing an event's object)
+    // offers the same commands as one the user picked.
+    connect(PageControl_, &QTabWidget::currentChanged, this, &TForm6::enableActionsOfPageShown);
     connect(PageControl_, &PageTabWidget::pagePicked, this, &TForm6::PageControlChange);
 }
 
@@ -280,16 +283,24 @@ void TForm6::startPageTransfer(int direction)
         startTransfer(page, direction);
 }
 
-void TForm6::PageControlChange()
+bool TForm6::onConfigurationPage() const
 {
     const int page = activePage();
-    const bool onTest = page == TestPage;
-    const bool transfersOff = onTest || page == EventsPage;
-    actions_[MainAction::Connect]->setEnabled(onTest);
+    return page != TestPage && page != EventsPage;
+}
+
+void TForm6::enableActionsOfPageShown()
+{
+    actions_[MainAction::Connect]->setEnabled(activePage() == TestPage);
     for (const int number : TransferActions)
-        actions_[number]->setEnabled(!transfersOff);
+        actions_[number]->setEnabled(onConfigurationPage());
+}
+
+void TForm6::PageControlChange()
+{
+    enableActionsOfPageShown();
     // Leaving the live status for a configuration page ends the monitor.
-    if (!transfersOff && link_.TransferActive) {
+    if (onConfigurationPage() && link_.TransferActive) {
         actions_[MainAction::Connect]->setChecked(false);
         Action4Execute();
     }

@@ -124,6 +124,9 @@ private:
     void finishEditing() const;
     void startTransfer(int section, int direction) const;
     int activePage() const;
+    bool onConfigurationPage() const; // neither the TEST page nor the event log
+    // Only the TEST page offers CONNETTI, only the configuration pages the transfers.
+    void enableActionsOfPageShown();
     void Action4Execute();
     void Action5Execute();
     void startPageTransfer(int direction);

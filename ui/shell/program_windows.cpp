@@ -121,8 +121,9 @@ QMessageBox::StandardButton ProgramWindows::boxWithoutIcon(const QString& text,
 
 void ProgramWindows::createPortDialog()
 {
-    comSet_ =
-        std::make_unique<TComSet>(portNames_(), caption(), [this] { return link_->connectPort(); });
+    comSet_ = std::make_unique<TComSet>(
+        portNames_, caption(), [this] { return link_->connectPort(); },
+        [this] { return link_->portOpen(); });
 }
 
 void ProgramWindows::createTraceWindow()

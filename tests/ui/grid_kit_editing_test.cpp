@@ -65,7 +65,9 @@ protected:
                             QStringLiteral("BOX"),      QStringLiteral("SCALA")};
 };
 
-TEST_F(ComboEditingTest, ATypedTextIsResolvedAgainstTheItemsOnEnter)
+// Typing opens the list shown under the text. One Enter stores the word, posts it and closes the
+// editor, whether it reaches the editor or the open list, which takes the keys as for the user.
+TEST_F(ComboEditingTest, ATypedTextIsResolvedAgainstTheItemsOnOneEnter)
 {
     QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
                                {QStringLiteral("_ID"), QStringLiteral("_Msg1")});
@@ -75,49 +77,25 @@ TEST_F(ComboEditingTest, ATypedTextIsResolvedAgainstTheItemsOnEnter)
     {
         QString typed;
         int item;
-    } cases[] = {{words[5], 5}, {QStringLiteral("PAROLA CHE NON C'E"), 0}, {words[9].toLower(), 0}};
+        bool enterToTheList;
+    } cases[] = {{words[5], 5, false},
+                 {QStringLiteral("PAROLA CHE NON C'E"), 0, false},
+                 {words[9].toLower(), 0, false},
+                 {words[4], 4, true},
+                 {QStringLiteral("PAROLA CHE NON C'E"), 0, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE(c.typed.toStdString() + (c.enterToTheList ? " (Enter to the list)" : ""));
         CellComboBox* editor = openEditor(grid, 2, u"_Msg1");
         ASSERT_NE(editor, nullptr);
         editor->lineEdit()->clear();
         QTest::keyClicks(editor, c.typed);
-        EXPECT_TRUE(editor->completer()->popup()->isVisible()) << "typing opens the list";
+        QWidget* list = editor->completer()->popup();
+        ASSERT_TRUE(list->isVisible()) << "typing opens the list";
         EXPECT_EQ(editor->currentText(), c.typed) << "the keys still go into the text";
-        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(c.enterToTheList ? list : static_cast<QWidget*>(editor), Qt::Key_Return);
         finishQueuedWork();
         EXPECT_EQ(text(valueAt(inputs, 2, "_Msg1")), words[c.item]);
         EXPECT_EQ(valueAt(inputs, 2, "_IMsg1").toInt(), c.item) << "the id goes with the word";
-        EXPECT_FALSE(inputs.isEditing());
-        EXPECT_FALSE(editorOpen(grid));
-    }
-}
-
-// While the list shown under the text is open it takes the keys, as for the user: its one
-// Enter stores the word, posts it and closes the editor.
-TEST_F(ComboEditingTest, OneEnterInTheOpenListStoresTheTypedText)
-{
-    QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
-                               {QStringLiteral("_ID"), QStringLiteral("_Msg1")});
-    editedGrid(grid).addComboColumn(QStringLiteral("_Msg1"), vocabularyColumn());
-    Table& inputs = dm.CDSet_Ingressi;
-    const struct
-    {
-        QString typed;
-        int item;
-    } cases[] = {{words[4], 4}, {QStringLiteral("PAROLA CHE NON C'E"), 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        CellComboBox* editor = openEditor(grid, 3, u"_Msg1");
-        ASSERT_NE(editor, nullptr);
-        editor->lineEdit()->clear();
-        QTest::keyClicks(editor, c.typed);
-        QWidget* list = editor->completer()->popup();
-        ASSERT_TRUE(list->isVisible());
-        QTest::keyClick(list, Qt::Key_Return);
-        finishQueuedWork();
-        EXPECT_EQ(text(valueAt(inputs, 3, "_Msg1")), words[c.item]);
-        EXPECT_EQ(valueAt(inputs, 3, "_IMsg1").toInt(), c.item);
         EXPECT_FALSE(inputs.isEditing());
         EXPECT_FALSE(editorOpen(grid)) << "no second Enter is needed";
     }

@@ -13,6 +13,7 @@
 #include "texts/main_window_texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -389,6 +390,37 @@ TEST_F(MainWindowTest, LeavingTheTestPageWhileTheMonitorRunsStopsIt)
     pickPage(3);
     EXPECT_FALSE(action(4).isChecked());
     EXPECT_EQ(done, (QStringList{"start 100 0", "stop timer", "start 101 0"}));
+}
+
+// The page keys work wherever the focus is in the window, as a tab the user picks.
+TEST_F(MainWindowTest, ThePageKeysTurnThePagesFromAGrid)
+{
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    auto* grid = window().page(0)->findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    const struct
+    {
+        QKeyCombination keys;
+        int page;
+    } cases[] = {{Qt::CTRL | Qt::Key_PageDown, 1},
+                 {Qt::CTRL | Qt::Key_Tab, 2},
+                 {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 1},
+                 {Qt::CTRL | Qt::Key_PageUp, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.keys).toString().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), c.keys.key(), c.keys.keyboardModifiers());
+        EXPECT_EQ(window().pageControl()->currentIndex(), c.page);
+    }
+
+    pickPage(TForm6::TestPage);
+    action(4).trigger();
+    link.TransferActive = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(window().pageControl()->currentIndex(), TForm6::TestPage - 1);
+    EXPECT_FALSE(action(4).isChecked()) << "leaving the TEST page by its keys stops the monitor";
 }
 
 TEST_F(MainWindowTest, LeavingTheTestPageWithoutATransferStartsNothing)

@@ -3,6 +3,7 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -268,6 +269,40 @@ PageTabWidget::PageTabWidget(QWidget* parent)
         if (picking_)
             emit pagePicked(index);
     });
+    addPageKeys();
+}
+
+// A tab widget turns its pages with Ctrl+Tab only while the focus is on it; in the window a grid
+// or an edit holds the focus most of the time, so the page keys are taken from anywhere in it.
+void PageTabWidget::addPageKeys()
+{
+    const struct
+    {
+        QKeyCombination keys;
+        int step;
+    } pageKeys[] = {{Qt::CTRL | Qt::Key_Tab, 1},
+                    {Qt::CTRL | Qt::Key_PageDown, 1},
+                    {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+                    {Qt::CTRL | Qt::Key_PageUp, -1}};
+    for (const auto& pageKey : pageKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(pageKey.keys), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step = pageKey.step] { pickNeighbour(step); });
+    }
+}
+
+// The next page shown, one way or the other round the tabs, as the user picks it.
+void PageTabWidget::pickNeighbour(int step)
+{
+    const QScopedValueRollback guard(picking_, true);
+    int index = currentIndex();
+    for (int tried = 1; tried < count(); ++tried) {
+        index = (index + step + count()) % count();
+        if (isTabVisible(index) && isTabEnabled(index)) {
+            setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 QRect PageTabWidget::tabArea(int index) const

@@ -27,6 +27,9 @@ protected:
 private:
     class RowsTabBar;
 
+    void addPageKeys();
+    void pickNeighbour(int step);
+
     RowsTabBar* tabs_;
     bool picking_ = false;
 };

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -29,8 +28,6 @@ namespace {
 constexpr int ReplyTimeoutMs = 50;
 
 const QString Success = QStringLiteral("message: Operazione conclusa con successo");
-// The start of both warnings of a reply that did not come in time.
-const QString TimedOut = QStringLiteral("warning: La centrale non risponde!!!");
 
 struct Model
 {
@@ -109,26 +106,10 @@ std::map<int, QByteArray> sentParts(const LinkRig& rig, const std::vector<int>& 
     return sent;
 }
 
-// Runs a transfer to its end. On a busy machine the simulated panel's thread may now and then
-// answer later than the short time-out: a transfer that ends for that alone is run again, and a
-// fault of the program, which comes back every time, still fails.
-void runAnswered(LinkRig& rig, int section, int direction)
-{
-    constexpr int Attempts = 5;
-    for (int attempt = 1; attempt <= Attempts; ++attempt) {
-        rig.dialogs.boxes.clear();
-        ASSERT_TRUE(rig.run(section, direction));
-        const bool timedOut =
-            rig.dialogs.boxes.size() == 1 && rig.dialogs.boxes.first().startsWith(TimedOut);
-        if (!timedOut || attempt == Attempts)
-            return;
-        std::cerr << "note: section " << section << " timed out and runs again\n";
-    }
-}
-
 void runTransfer(LinkRig& rig, int section, int direction)
 {
-    ASSERT_NO_FATAL_FAILURE(runAnswered(rig, section, direction));
+    rig.dialogs.boxes.clear();
+    ASSERT_TRUE(rig.run(section, direction));
     ASSERT_EQ(rig.dialogs.boxes, QStringList({Success}));
 }
 
@@ -287,7 +268,7 @@ TEST(ContactIdPageEndToEnd, ACodeOfAThousandReadFromThePanelIsToldAtTheEnd)
     codes[2 * 4 + 1] = char(0x03);
     rig->panel.setPartImage(35, codes);
 
-    ASSERT_NO_FATAL_FAILURE(runAnswered(*rig, 10, 0));
+    ASSERT_TRUE(rig->run(10, 0));
     EXPECT_EQ(rig->dialogs.boxes,
               QStringList({QStringLiteral("warning: Part 35 (Configuration: Events Code ContactID "
                                           "part): CDSet_ContactID_Eventi, row 5, field "

@@ -66,9 +66,6 @@ constexpr int ReplyTimeoutMs = 100;
 constexpr int StepTimeoutMs = 20000;
 // A whole configuration is some 300-400 exchanges of at least the time-out each.
 constexpr int TransferTimeoutMs = 180000;
-// A transfer that ends only because the simulated panel's thread answered late on a busy
-// machine is started again, as a user would; a fault of the program comes back every time.
-constexpr int TransferAttempts = 4;
 constexpr int RoadFailed = 99;
 
 const QString Success = QStringLiteral("Operazione conclusa con successo");
@@ -408,12 +405,12 @@ private:
         waitUntil([dialog] { return !dialog->isVisible(); }, "port dialog to close");
     }
 
-    // Presses a transfer's button (after the question, when it asks one) until the transfer
-    // ends with its success.
+    // Presses a transfer's button (after the question, when it asks one, and the port dialog, when
+    // it comes first) and fails the road with the end's text unless the transfer succeeds: a user
+    // sees every failed transfer, so the road does too.
     void transfer(int action, const QString& question)
     {
-        QStringList endings;
-        for (int attempt = 1; attempt <= TransferAttempts; ++attempt) {
+        for (;;) {
             if (!question.isEmpty())
                 answers_.expectBox(question, QStringLiteral("Yes"));
             QString ending;
@@ -421,26 +418,22 @@ private:
                 ending = ModalAnswers::textOf(window);
                 if (!ending.startsWith(Success) && !ending.contains(NoAnswer))
                     return false;
-                auto* box = qobject_cast<QDialog*>(&window);
-                box->accept();
+                qobject_cast<QDialog*>(&window)->accept();
                 return true;
             });
             click(toolButton(action));
             if (visibleTopLevel<TComSet>() != nullptr) {
                 answers_.clear();
                 choosePortIfAsked();
-                --attempt;
                 continue;
             }
             waitAnswered(QStringLiteral("end of transfer"), TransferTimeoutMs);
-            if (ending.startsWith(Success))
-                return;
-            endings << ending;
+            check(ending.startsWith(Success),
+                  QStringLiteral("transfer of action %1 on %2 ended with: %3")
+                      .arg(action)
+                      .arg(mainWindow().windowTitle(), ending));
+            return;
         }
-        fail(QStringLiteral("the panel never answered a whole transfer of action %1 on %2: ")
-                 .arg(action)
-                 .arg(mainWindow().windowTitle()) +
-             endings.join(QStringLiteral(" | ")));
     }
 
     void receiveEverything() { transfer(MainAction::ReceiveAll, OverwriteQuestion); }
@@ -712,19 +705,16 @@ private:
         auto& bar = window.components().get<QToolBar>(u"ActionToolBar11");
         QWidget* refresh = bar.widgetForAction(window.action(MainAction::RefreshEvents));
         check(refresh != nullptr, QStringLiteral("no Aggiorna Eventi button"));
-        for (int attempt = 1;; ++attempt) {
-            QString ending;
-            answers_.expect(QStringLiteral("the log's end"), [&ending](QWidget& box) {
-                ending = ModalAnswers::textOf(box);
-                static_cast<QDialog&>(box).accept();
-                return ending.startsWith(Success) || ending.contains(NoAnswer);
-            });
-            click(*refresh);
-            waitAnswered(QStringLiteral("end of the log's read"), TransferTimeoutMs);
-            if (ending.startsWith(Success))
-                break;
-            check(attempt < TransferAttempts, QStringLiteral("the log was never read"));
-        }
+        QString ending;
+        answers_.expect(QStringLiteral("the log's end"), [&ending](QWidget& box) {
+            ending = ModalAnswers::textOf(box);
+            static_cast<QDialog&>(box).accept();
+            return ending.startsWith(Success) || ending.contains(NoAnswer);
+        });
+        click(*refresh);
+        waitAnswered(QStringLiteral("end of the log's read"), TransferTimeoutMs);
+        check(ending.startsWith(Success),
+              QStringLiteral("the event log's read ended with: %1").arg(ending));
         QTableView& log = window.components().get<QTableView>(u"DBGrid1");
         EXPECT_EQ(log.model()->rowCount(), SeededEvents);
 

@@ -1,6 +1,7 @@
 #include "login_part.h"
 
 #include "byte_text.h"
+#include "codec_error.h"
 #include "connection_display.h"
 
 #include "datamodule/configuration_tables.h"
@@ -34,7 +35,8 @@ int transferLogin(ConfigurationTables& tables, PanelExchange& exchange, LinkStat
     if (exchange.RxDataLength() < 1)
         return ExchangeResult::NoValidReply;
 
-    switch (static_cast<std::uint8_t>(exchange.RxData().at(0))) {
+    const int answer = static_cast<std::uint8_t>(exchange.RxData().at(0));
+    switch (answer) {
     case 0:
         showPanelConnected(window, state);
         window.setActionEnabled(MainAction::ReceiveAll, true);
@@ -49,9 +51,14 @@ int transferLogin(ConfigurationTables& tables, PanelExchange& exchange, LinkStat
         showPanelDisconnected(window, state);
         return ExchangeResult::LoginRefused;
     default:
-        // Panels answer with other codes too and go on serving the transfer: it goes on as
-        // accepted, and the status block read next shows the connection.
-        return ExchangeResult::Done;
+        // Neither a consent nor a refusal: going on would exchange the installation's codes on
+        // a login nobody accepted. It ends as a refusal does, but names the answer, since a
+        // wrong password is not what the panel said.
+        showPanelDisconnected(window, state);
+        throw CodecError(QStringLiteral("La centrale ha risposto al login con il codice %1, "
+                                        "che non è né un consenso né un rifiuto: "
+                                        "trasferimento interrotto.")
+                             .arg(answer));
     }
 }
 

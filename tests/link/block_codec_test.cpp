@@ -115,7 +115,7 @@ TEST_F(LoginTest, RefusalGivesTheWindowBack)
     }
 }
 
-TEST_F(LoginTest, OtherAnswersAndFailuresChangeNothing)
+TEST_F(LoginTest, FailuresChangeNothing)
 {
     const struct
     {
@@ -123,8 +123,6 @@ TEST_F(LoginTest, OtherAnswersAndFailuresChangeNothing)
         QByteArray reply;
         int result;
     } cases[] = {
-        {ExchangeResult::Done, bytes({7}), ExchangeResult::Done},
-        {ExchangeResult::Done, bytes({2, 0xFF}), ExchangeResult::Done},
         // A reply one byte short, without its answer byte, must not pass for an acceptance.
         {ExchangeResult::Done, QByteArray(), ExchangeResult::NoValidReply},
         {ExchangeResult::Refused, QByteArray(), ExchangeResult::Refused},
@@ -142,6 +140,32 @@ TEST_F(LoginTest, OtherAnswersAndFailuresChangeNothing)
     EXPECT_TRUE(window.statusTexts.isEmpty());
     EXPECT_TRUE(window.windowEnabled.isEmpty());
     EXPECT_FALSE(state.PanelConnected);
+}
+
+// An answer that is neither a consent nor a refusal ends the transfer like a refusal, with the
+// window given back, and names the answer instead of blaming the password.
+TEST_F(LoginTest, AnAnswerNeitherConsentNorRefusalEndsTheTransferNamingIt)
+{
+    for (const QByteArray& reply : {bytes({2}), bytes({7, 0}), bytes({128}), bytes({253})}) {
+        const int answer = static_cast<std::uint8_t>(reply.at(0));
+        window = RecordingLinkWindow();
+        state.PanelConnected = true;
+        panel.queueReply(reply);
+        try {
+            codec->TransferPart(0, 0, 0);
+            ADD_FAILURE() << answer << " was taken for a consent";
+        } catch (const CodecError& error) {
+            EXPECT_EQ(errorText(error),
+                      QStringLiteral("Part 0: La centrale ha risposto al login con il codice "
+                                     "%1, che non è né un consenso né un rifiuto: "
+                                     "trasferimento interrotto.")
+                          .arg(answer));
+        }
+        EXPECT_EQ(window.statusTexts.value(0), QStringLiteral("DISCONNESSO")) << answer;
+        EXPECT_EQ(window.windowEnabled, QList<bool>{true}) << answer;
+        EXPECT_FALSE(window.actionsEnabled.value(5)) << answer;
+        EXPECT_FALSE(state.PanelConnected) << answer;
+    }
 }
 
 TEST_F(LoginTest, WritingDoesNotLogIn)

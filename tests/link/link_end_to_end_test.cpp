@@ -124,6 +124,10 @@ TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
         {"wrong password", [](SimulatedPanel& p) { p.setPassword("000000"); }, WrongPassword},
         {"refusal", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Refusal); },
          WrongPassword},
+        {"login answered with neither consent nor refusal",
+         [](SimulatedPanel& p) { p.setLoginReplies(7, 0xFF); },
+         QString::fromUtf8("warning: Part 0: La centrale ha risposto al login con il codice 7, "
+                           "che non è né un consenso né un rifiuto: trasferimento interrotto.")},
         {"silence", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Silence); },
          checkList},
         {"bad checksum after the login",

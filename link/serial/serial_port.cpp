@@ -77,7 +77,10 @@ QByteArray SerialPort::receive(int maxBytes, int silenceTimeoutMs)
     pending_ += line_->readAll();
     takePending(received, maxBytes);
     while (received.size() < maxBytes) {
-        if (!line_->waitForReadyRead(silenceTimeoutMs)) {
+        // The end of a wait may be noticed late, after bytes have come, and a signal may cut a
+        // wait short past its end as if it had run out: the line is silent only when one more
+        // look without waiting finds nothing either.
+        if (!line_->waitForReadyRead(silenceTimeoutMs) && !line_->waitForReadyRead(0)) {
             // Silence ends a reply; only a real fault of the line counts as an error.
             const QSerialPort::SerialPortError error = line_->error();
             if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) {

@@ -269,8 +269,8 @@ TEST(ProgressDialog, DrawsItsLinesAsTheStyleDoes)
     QListWidget& list = *dialog.ListBox1;
     for (int block = 1; block <= 30; ++block)
         dialog.appendProgressLine(PartCaptions(PanelParts::EventLog) + QString::number(block));
-    dialog.appendProgressLine(PartCaptions(11) +
-                              QStringLiteral("1  ........Ok ........Ok ........Ok ........Ok"));
+    dialog.appendProgressLine(
+        PartCaptions(11) + QStringLiteral("1  ........Ok ........Ok ........Ok ........Ok"));
     QApplication::processEvents();
 
     const auto styleDrawn = [&list] {

@@ -1,5 +1,5 @@
-// The whole link against a simulated panel on a pseudo-terminal: engine, codec, exchange and the
-// real serial port, as the program runs them.
+// The whole link against a simulated panel: engine, codec, exchange and serial port, as the program
+// runs them, on the in-process line; the event log also over a pseudo-terminal to the real port.
 
 #include "support/link_rig.h"
 #include "support/qstring_printer.h"
@@ -7,6 +7,8 @@
 #include "codec/ipv4_address.h"
 #include "codec/row_access.h"
 #include "engine/transfer_scripts.h"
+#include "protocol/panel_frame.h"
+#include "protocol/panel_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -58,22 +60,50 @@ int requestsForPart(const PanelResponder& panel, int part)
 
 TEST(LinkEndToEnd, ReadingTheEventLogStopsAtTheEndOfTheLogAndFillsTheTable)
 {
+    for (const LinkRig::Wire wire : {LinkRig::Wire::InProcess, LinkRig::Wire::PseudoTerminal}) {
+        SCOPED_TRACE(wire == LinkRig::Wire::InProcess ? "in process" : "on a pseudo-terminal");
+        LinkRig rig(3, LinkRig::ReplyTimeoutMs, configurationPartLayouts(), LinkRig::Port::SetUp,
+                    nullptr, nullptr, wire);
+        rig.panel.setBlockSize(50, 63);
+        rig.panel.setPartImage(50, eventLog(10));
+
+        ASSERT_TRUE(rig.run(SectionEventLog, 0));
+
+        EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+        EXPECT_EQ(requestsForPart(rig.panel, 0), 1);
+        EXPECT_EQ(requestsForPart(rig.panel, 1), 3);
+        EXPECT_EQ(requestsForPart(rig.panel, 50), 2) << "block 1 holds the first empty records";
+        EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), 10);
+        EXPECT_EQ(rig.progress.lines.last(), QStringLiteral("Log Events Part:  143  ........Ok"));
+        EXPECT_FALSE(rig.state.TransferActive);
+        EXPECT_FALSE(rig.state.PanelConnected);
+        EXPECT_EQ(rig.window.statusTexts.value(0), QStringLiteral("DISCONNESSO"));
+        EXPECT_EQ(rig.window.statusTexts.value(4), QStringLiteral("ID:12"));
+    }
+}
+
+// A request spoiled on its way gets no answer: the transfer ends there as on silence, and the
+// panel names the spoiled request.
+TEST(LinkEndToEnd, ARequestSpoiledOnItsWayEndsTheTransferAndThePanelNamesIt)
+{
     LinkRig rig;
-    rig.panel.setBlockSize(50, 63);
-    rig.panel.setPartImage(50, eventLog(10));
+    rig.panel.expectMalformedRequests();
+    int requests = 0;
+    rig.line->setRequestHook([&requests](QByteArray request) {
+        if (requests++ == 2) // the status request for block 1
+            request[request.size() - 2] = char(request[request.size() - 2] ^ 0x01);
+        return request;
+    });
+    QByteArray spoiled = PanelFrame(QByteArray(1, '\0'), PanelParts::Status, 1, false);
+    spoiled[spoiled.size() - 2] = char(spoiled[spoiled.size() - 2] ^ 0x01);
 
     ASSERT_TRUE(rig.run(SectionEventLog, 0));
 
-    EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
-    EXPECT_EQ(requestsForPart(rig.panel, 0), 1);
-    EXPECT_EQ(requestsForPart(rig.panel, 1), 3);
-    EXPECT_EQ(requestsForPart(rig.panel, 50), 2) << "block 1 holds the first empty records";
-    EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), 10);
-    EXPECT_EQ(rig.progress.lines.last(), QStringLiteral("Log Events Part:  143  ........Ok"));
-    EXPECT_FALSE(rig.state.TransferActive);
-    EXPECT_FALSE(rig.state.PanelConnected);
-    EXPECT_EQ(rig.window.statusTexts.value(0), QStringLiteral("DISCONNESSO"));
-    EXPECT_EQ(rig.window.statusTexts.value(4), QStringLiteral("ID:12"));
+    EXPECT_EQ(rig.dialogs.boxes, QStringList({TimeoutAdvice}));
+    EXPECT_EQ(rig.panel.requestCount(), 2);
+    EXPECT_EQ(rig.panel.malformedRequests(),
+              QStringList({QStringLiteral("after 2 good requests, a wrong checksum: ") +
+                           QString::fromLatin1(spoiled.toHex(' '))}));
 }
 
 // A record the panel dated 30 February stops nothing: the events after it are read, it is kept

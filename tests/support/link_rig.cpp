@@ -3,6 +3,8 @@
 #include "panel/panel_models.h"
 #include "protocol/panel_parts.h"
 
+#include <algorithm>
+
 namespace kvr::test {
 
 namespace {
@@ -33,7 +35,8 @@ LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port p
     dm.setTransferState(&state);
     panel.setPassword(dm.field(u"CDSet_Kelvaro_PswTeleGestione").asString().toLatin1());
     panel.setPanelType(static_cast<std::uint8_t>(PanelModelCodes().at(modelIndex)));
-    choice.timeoutMs = replyTimeoutMs;
+    choice.timeoutMs =
+        line ? replyTimeoutMs : std::max(replyTimeoutMs, PseudoTerminalReplyTimeoutMs);
     if (port == Port::NotChosen)
         return;
     choice.name = portName();

@@ -26,8 +26,8 @@ class LinkRig
 {
 public:
     // On the in-process line the reply time-out runs on the line's clock, so its length costs
-    // nothing; over a pseudo-terminal it must leave the panel's thread time to answer on a busy
-    // machine, see PseudoTerminalReplyTimeoutMs.
+    // nothing. Over a pseudo-terminal it must leave the panel's thread time to answer on a busy
+    // machine: the rig never gives it less than PseudoTerminalReplyTimeoutMs there.
     static constexpr int ReplyTimeoutMs = 250;
     static constexpr int PseudoTerminalReplyTimeoutMs = 500;
 

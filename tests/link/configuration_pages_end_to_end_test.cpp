@@ -1,5 +1,6 @@
 // The pages whose parts the codec knows, written to and read from a simulated panel through the
-// whole link: engine, codec, exchange and the real serial port.
+// whole link: engine, codec, exchange and serial port, on the in-process line; the smallest page
+// also over a pseudo-terminal to the real port.
 
 #include "support/link_rig.h"
 #include "support/qstring_printer.h"
@@ -7,15 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace kvr;
 using kvr::test::LinkRig;
-using kvr::test::SimulatedPanel;
+using kvr::test::PanelResponder;
 
 namespace {
 
-// Short, as the vocabulary's 47 blocks go through three times; ten times the simulated panel's
-// polling still.
 constexpr int ReplyTimeoutMs = 100;
 
 const QString PageSuccess = QStringLiteral("message: Operazione conclusa con successo");
@@ -122,7 +123,7 @@ const Page Pages[] = {
 };
 
 // What the panel was sent for the part, block after block.
-QByteArray sentImage(const SimulatedPanel& panel, const Page& page)
+QByteArray sentImage(const PanelResponder& panel, const Page& page)
 {
     QByteArray image;
     for (int block = 0; block < page.blocks; ++block)
@@ -130,18 +131,40 @@ QByteArray sentImage(const SimulatedPanel& panel, const Page& page)
     return image;
 }
 
+struct PageOnAWire
+{
+    Page page;
+    LinkRig::Wire wire;
+};
+
+std::vector<PageOnAWire> pagesOnTheirWires()
+{
+    std::vector<PageOnAWire> pages;
+    for (const Page& page : Pages)
+        pages.push_back({page, LinkRig::Wire::InProcess});
+    pages.push_back({Pages[0], LinkRig::Wire::PseudoTerminal});
+    return pages;
+}
+
+std::unique_ptr<LinkRig> makeRig(LinkRig::Wire wire)
+{
+    return std::make_unique<LinkRig>(3, ReplyTimeoutMs, configurationPartLayouts(),
+                                     LinkRig::Port::SetUp, nullptr, nullptr, wire);
+}
+
 } // namespace
 
 // One test per page, so that the pages run side by side.
-class ConfigurationPageEndToEnd : public ::testing::TestWithParam<Page>
+class ConfigurationPageEndToEnd : public ::testing::TestWithParam<PageOnAWire>
 {};
 
 // Each page written from one installation, read into a second, new one, and written again:
 // the second holds what the first did and sends the same blocks.
 TEST_P(ConfigurationPageEndToEnd, WrittenReadAndWrittenAgainSendsTheSameBlocks)
 {
-    const Page& page = GetParam();
-    LinkRig first(3, ReplyTimeoutMs);
+    const Page& page = GetParam().page;
+    const std::unique_ptr<LinkRig> firstRig = makeRig(GetParam().wire);
+    LinkRig& first = *firstRig;
     first.panel.setBlockSize(2, 60);
     page.edit(first.dm);
     ASSERT_TRUE(first.run(page.section, 1));
@@ -149,7 +172,8 @@ TEST_P(ConfigurationPageEndToEnd, WrittenReadAndWrittenAgainSendsTheSameBlocks)
     const QByteArray sent = sentImage(first.panel, page);
     ASSERT_EQ(sent.size(), page.blocks * (page.part == 2 ? 60 : 64));
 
-    LinkRig second(3, ReplyTimeoutMs);
+    const std::unique_ptr<LinkRig> secondRig = makeRig(GetParam().wire);
+    LinkRig& second = *secondRig;
     second.panel.setBlockSize(2, 60);
     second.panel.setPartImage(page.part, sent);
     ASSERT_NE(page.values(second.dm), page.values(first.dm));
@@ -163,9 +187,12 @@ TEST_P(ConfigurationPageEndToEnd, WrittenReadAndWrittenAgainSendsTheSameBlocks)
     EXPECT_EQ(sentImage(second.panel, page), sent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, ConfigurationPageEndToEnd, ::testing::ValuesIn(Pages),
-                         [](const ::testing::TestParamInfo<Page>& info) {
-                             return "Section" + std::to_string(info.param.section);
+INSTANTIATE_TEST_SUITE_P(Pages, ConfigurationPageEndToEnd, ::testing::ValuesIn(pagesOnTheirWires()),
+                         [](const ::testing::TestParamInfo<PageOnAWire>& info) {
+                             return "Section" + std::to_string(info.param.page.section) +
+                                    (info.param.wire == LinkRig::Wire::PseudoTerminal
+                                         ? "OnAPseudoTerminal"
+                                         : "");
                          });
 
 TEST(ConfigurationPagesEndToEnd, AWrongAddressEndsTheNetworkWriteBeforeAnythingIsSent)

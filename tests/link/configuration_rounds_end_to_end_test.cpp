@@ -1,6 +1,6 @@
 // Pages and the whole configuration written to a simulated panel, read into a second, new
 // installation and written again, for each panel model, through the whole link: engine, codec,
-// exchange and the real serial port.
+// exchange and serial port, on the in-process line.
 
 #include "configuration_edits.h"
 
@@ -18,13 +18,13 @@
 
 using namespace kvr;
 using kvr::test::LinkRig;
+using kvr::test::PanelResponder;
 using kvr::test::PartEdit;
-using kvr::test::SimulatedPanel;
 
 namespace {
 
-// Every exchange waits this long for the line to fall silent; short, as a whole configuration
-// is some 330 exchanges and each round makes three transfers.
+// Every exchange waits this long for the line to fall silent, the shortest the port dialog offers;
+// on the line's clock it costs no time.
 constexpr int ReplyTimeoutMs = 50;
 
 const QString Success = QStringLiteral("message: Operazione conclusa con successo");

@@ -180,7 +180,7 @@ TEST(PortDialog, TheFirstTransferAsksForThePortThenRuns)
         test::LinkRig rig(3, test::LinkRig::ReplyTimeoutMs, configurationPartLayouts(),
                           test::LinkRig::Port::NotChosen);
         TComSet dialog(
-            ports({rig.panel.slavePath()}), Caption, [&rig] { return rig.link.connectPort(); },
+            ports({rig.portName()}), Caption, [&rig] { return rig.link.connectPort(); },
             [&rig] { return rig.link.portOpen(); });
         rig.choice.dialog = &dialog;
         rig.window.actionsChecked[4] = section == SectionMonitor; // CONNETTI pressed

@@ -1,5 +1,5 @@
-// The whole link against a simulated panel on a pseudo-terminal: engine, codec, exchange and the
-// real serial port, as the program runs them.
+// The whole link against a simulated panel: engine, codec, exchange and serial port, as the program
+// runs them, on the in-process line; the event log also over a pseudo-terminal to the real port.
 
 #include "support/link_rig.h"
 #include "support/qstring_printer.h"
@@ -7,12 +7,14 @@
 #include "codec/ipv4_address.h"
 #include "codec/row_access.h"
 #include "engine/transfer_scripts.h"
+#include "protocol/panel_frame.h"
+#include "protocol/panel_parts.h"
 
 #include <gtest/gtest.h>
 
 using namespace kvr;
 using kvr::test::LinkRig;
-using kvr::test::SimulatedPanel;
+using kvr::test::PanelResponder;
 
 namespace {
 
@@ -46,7 +48,7 @@ QByteArray eventLog(int events)
     return log;
 }
 
-int requestsForPart(const SimulatedPanel& panel, int part)
+int requestsForPart(const PanelResponder& panel, int part)
 {
     int count = 0;
     for (const QByteArray& request : panel.requests())
@@ -58,22 +60,50 @@ int requestsForPart(const SimulatedPanel& panel, int part)
 
 TEST(LinkEndToEnd, ReadingTheEventLogStopsAtTheEndOfTheLogAndFillsTheTable)
 {
+    for (const LinkRig::Wire wire : {LinkRig::Wire::InProcess, LinkRig::Wire::PseudoTerminal}) {
+        SCOPED_TRACE(wire == LinkRig::Wire::InProcess ? "in process" : "on a pseudo-terminal");
+        LinkRig rig(3, LinkRig::ReplyTimeoutMs, configurationPartLayouts(), LinkRig::Port::SetUp,
+                    nullptr, nullptr, wire);
+        rig.panel.setBlockSize(50, 63);
+        rig.panel.setPartImage(50, eventLog(10));
+
+        ASSERT_TRUE(rig.run(SectionEventLog, 0));
+
+        EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
+        EXPECT_EQ(requestsForPart(rig.panel, 0), 1);
+        EXPECT_EQ(requestsForPart(rig.panel, 1), 3);
+        EXPECT_EQ(requestsForPart(rig.panel, 50), 2) << "block 1 holds the first empty records";
+        EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), 10);
+        EXPECT_EQ(rig.progress.lines.last(), QStringLiteral("Log Events Part:  143  ........Ok"));
+        EXPECT_FALSE(rig.state.TransferActive);
+        EXPECT_FALSE(rig.state.PanelConnected);
+        EXPECT_EQ(rig.window.statusTexts.value(0), QStringLiteral("DISCONNESSO"));
+        EXPECT_EQ(rig.window.statusTexts.value(4), QStringLiteral("ID:12"));
+    }
+}
+
+// A request spoiled on its way gets no answer: the transfer ends there as on silence, and the
+// panel names the spoiled request.
+TEST(LinkEndToEnd, ARequestSpoiledOnItsWayEndsTheTransferAndThePanelNamesIt)
+{
     LinkRig rig;
-    rig.panel.setBlockSize(50, 63);
-    rig.panel.setPartImage(50, eventLog(10));
+    rig.panel.expectMalformedRequests();
+    int requests = 0;
+    rig.line->setRequestHook([&requests](QByteArray request) {
+        if (requests++ == 2) // the status request for block 1
+            request[request.size() - 2] = char(request[request.size() - 2] ^ 0x01);
+        return request;
+    });
+    QByteArray spoiled = PanelFrame(QByteArray(1, '\0'), PanelParts::Status, 1, false);
+    spoiled[spoiled.size() - 2] = char(spoiled[spoiled.size() - 2] ^ 0x01);
 
     ASSERT_TRUE(rig.run(SectionEventLog, 0));
 
-    EXPECT_EQ(rig.dialogs.boxes, QStringList({Success}));
-    EXPECT_EQ(requestsForPart(rig.panel, 0), 1);
-    EXPECT_EQ(requestsForPart(rig.panel, 1), 3);
-    EXPECT_EQ(requestsForPart(rig.panel, 50), 2) << "block 1 holds the first empty records";
-    EXPECT_EQ(rig.dm.CDSet_Log.recordCount(), 10);
-    EXPECT_EQ(rig.progress.lines.last(), QStringLiteral("Log Events Part:  143  ........Ok"));
-    EXPECT_FALSE(rig.state.TransferActive);
-    EXPECT_FALSE(rig.state.PanelConnected);
-    EXPECT_EQ(rig.window.statusTexts.value(0), QStringLiteral("DISCONNESSO"));
-    EXPECT_EQ(rig.window.statusTexts.value(4), QStringLiteral("ID:12"));
+    EXPECT_EQ(rig.dialogs.boxes, QStringList({TimeoutAdvice}));
+    EXPECT_EQ(rig.panel.requestCount(), 2);
+    EXPECT_EQ(rig.panel.malformedRequests(),
+              QStringList({QStringLiteral("after 2 good requests, a wrong checksum: ") +
+                           QString::fromLatin1(spoiled.toHex(' '))}));
 }
 
 // A record the panel dated 30 February stops nothing: the events after it are read, it is kept
@@ -113,7 +143,7 @@ TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
     struct Case
     {
         const char* what;
-        std::function<void(SimulatedPanel&)> fault;
+        std::function<void(PanelResponder&)> fault;
         QString box;
     };
     const QString checkList = QString::fromUtf8(
@@ -121,25 +151,25 @@ TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
         "Aumentare il valore di timeout se necessario.\r\n3) Abilitare la telegestione sulla "
         "centrale.\r\n4) Assicurarsi di essere uscito dal menù della centrale.");
     const Case cases[] = {
-        {"wrong password", [](SimulatedPanel& p) { p.setPassword("000000"); }, WrongPassword},
-        {"refusal", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Refusal); },
+        {"wrong password", [](PanelResponder& p) { p.setPassword("000000"); }, WrongPassword},
+        {"refusal", [](PanelResponder& p) { p.setFault(PanelResponder::Fault::Refusal); },
          WrongPassword},
         {"login answered with neither consent nor refusal",
-         [](SimulatedPanel& p) { p.setLoginReplies(7, 0xFF); },
+         [](PanelResponder& p) { p.setLoginReplies(7, 0xFF); },
          QString::fromUtf8("warning: Part 0: La centrale ha risposto al login con il codice 7, "
                            "che non è né un consenso né un rifiuto: trasferimento interrotto.")},
-        {"silence", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Silence); },
+        {"silence", [](PanelResponder& p) { p.setFault(PanelResponder::Fault::Silence); },
          checkList},
         {"bad checksum after the login",
-         [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::BadChecksum, 1); },
+         [](PanelResponder& p) { p.setFault(PanelResponder::Fault::BadChecksum, 1); },
          TimeoutAdvice},
         {"missing end byte in the log",
-         [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::MissingEndByte, 4); },
+         [](PanelResponder& p) { p.setFault(PanelResponder::Fault::MissingEndByte, 4); },
          TimeoutAdvice},
-        {"reply cut short", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::CutShort); },
+        {"reply cut short", [](PanelResponder& p) { p.setFault(PanelResponder::Fault::CutShort); },
          checkList},
-        {"stall in the log", [](SimulatedPanel& p) { p.stallFromRequest(5); }, TimeoutAdvice},
-        {"log blocks of four records", [](SimulatedPanel& p) { p.setBlockSize(50, 4 * 9); },
+        {"stall in the log", [](PanelResponder& p) { p.stallFromRequest(5); }, TimeoutAdvice},
+        {"log blocks of four records", [](PanelResponder& p) { p.setBlockSize(50, 4 * 9); },
          TimeoutAdvice},
     };
     for (const Case& c : cases) {
@@ -161,7 +191,7 @@ TEST(LinkEndToEnd, APanelOfAnotherTypeAsksFirstAndNoEndsWithoutSuccess)
         LinkRig rig;
         rig.panel.setBlockSize(50, 63);
         rig.panel.setPartImage(50, eventLog(3));
-        rig.panel.setFault(SimulatedPanel::Fault::WrongPanelType);
+        rig.panel.setFault(PanelResponder::Fault::WrongPanelType);
         rig.dialogs.answerYes = yes;
         ASSERT_TRUE(rig.run(SectionEventLog, 0));
         ASSERT_FALSE(rig.dialogs.boxes.isEmpty());
@@ -253,7 +283,7 @@ TEST(LinkEndToEnd, APageSectionRunsEveryBlockOfItsPartsAndDecodesOnce)
 TEST(LinkEndToEnd, TheLiveStatusLoopsOnTheStatusBlockUntilStopped)
 {
     LinkRig rig;
-    QByteArray status(SimulatedPanel::StatusSize, '\0');
+    QByteArray status(PanelResponder::StatusSize, '\0');
     status[0] = char(0x05);  // inputs 1 and 3
     status[58] = char(0x7F); // GSM 7, mains failure, battery 7
     for (int device = 0; device < 64; ++device)
@@ -285,7 +315,7 @@ TEST(LinkEndToEnd, TheLiveStatusLoopsOnTheStatusBlockUntilStopped)
 TEST(LinkEndToEnd, TheLiveStatusOfASilentPanelShowsTheCheckListNotAPasswordError)
 {
     LinkRig rig;
-    rig.panel.setFault(SimulatedPanel::Fault::Silence);
+    rig.panel.setFault(PanelResponder::Fault::Silence);
     rig.window.actionsChecked[4] = true;
     ASSERT_TRUE(rig.run(SectionMonitor, 0));
     ASSERT_EQ(rig.dialogs.boxes.size(), 1);

@@ -8,8 +8,7 @@
 
 namespace kvr::test {
 
-// The port dialog's choices as a test sets them. The time-out leaves the simulated panel's thread
-// time to answer on a busy machine, so that only the tests of silence ever see it.
+// The port dialog's choices as a test sets them.
 class ChosenPort : public PortChoice
 {
 public:

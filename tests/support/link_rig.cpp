@@ -3,11 +3,26 @@
 #include "panel/panel_models.h"
 #include "protocol/panel_parts.h"
 
+#include <algorithm>
+
 namespace kvr::test {
 
+namespace {
+
+std::unique_ptr<PanelResponder> makePanel(LinkRig::Wire wire)
+{
+    if (wire == LinkRig::Wire::PseudoTerminal)
+        return std::make_unique<SimulatedPanel>();
+    return std::make_unique<PanelResponder>();
+}
+
+} // namespace
+
 LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port port,
-                 StatusDisplay* display, LinkWindow* mainWindow)
-    : dm(host, folder.path()), link(choice, nullptr),
+                 StatusDisplay* display, LinkWindow* mainWindow, Wire wire)
+    : dm(host, folder.path()), panel_(makePanel(wire)), panel(*panel_),
+      line(wire == Wire::InProcess ? std::make_unique<InProcessLine>(panel) : nullptr),
+      link(choice, nullptr, line ? line->portMaker() : PanelLink::PortMaker()),
       codec(dm, link, state, mainWindow ? *mainWindow : window, display ? *display : status,
             std::move(layouts)),
       engine(
@@ -20,11 +35,19 @@ LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port p
     dm.setTransferState(&state);
     panel.setPassword(dm.field(u"CDSet_Kelvaro_PswTeleGestione").asString().toLatin1());
     panel.setPanelType(static_cast<std::uint8_t>(PanelModelCodes().at(modelIndex)));
-    choice.timeoutMs = replyTimeoutMs;
+    choice.timeoutMs =
+        line ? replyTimeoutMs : std::max(replyTimeoutMs, PseudoTerminalReplyTimeoutMs);
     if (port == Port::NotChosen)
         return;
-    choice.name = panel.slavePath();
+    choice.name = portName();
     link.connectPort();
+}
+
+QString LinkRig::portName() const
+{
+    if (line)
+        return InProcessLine::portName();
+    return static_cast<const SimulatedPanel&>(panel).slavePath();
 }
 
 bool LinkRig::run(int section, int direction, int maxTicks)

@@ -1,5 +1,5 @@
 // The status frame of the TEST page: its LEDs and labels, where they stand, and the live status
-// of a simulated panel shown on them through the real serial port.
+// of a simulated panel shown on them through the link.
 
 #include "support/link_rig.h"
 #include "support/qstring_printer.h"

@@ -532,10 +532,10 @@ private:
                frames.join(QStringLiteral("\n  "));
     }
 
+    // The windows nobody expected are told at the step's end.
     [[noreturn]] void fail(const QString& what)
     {
-        ADD_FAILURE() << what.toStdString() << "\nunexpected windows: "
-                      << answers_.surprises().join(QStringLiteral(" | ")).toStdString();
+        ADD_FAILURE() << what.toStdString();
         throw RoadStop{};
     }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kvr {
 
@@ -39,18 +40,33 @@ bool carriesSecret(int part, int block)
            part == PanelParts::UserCodes;
 }
 
+PanelLink::PortMaker& programPortMaker()
+{
+    static PanelLink::PortMaker maker;
+    return maker;
+}
+
 } // namespace
 
-PanelLink::PanelLink(PortChoice& choice, FrameTraceView* trace)
-    : choice_(choice), trace_(trace), rxData_(RxDataSize, '\0')
-{}
+PanelLink::PanelLink(PortChoice& choice, FrameTraceView* trace, PortMaker makePort)
+    : choice_(choice), trace_(trace),
+      makePort_(makePort ? std::move(makePort) : programPortMaker()), rxData_(RxDataSize, '\0')
+{
+    if (!makePort_)
+        makePort_ = [] { return std::make_unique<SerialPort>(); };
+}
+
+PanelLink::PortMaker PanelLink::replaceProgramPortMaker(PortMaker maker)
+{
+    return std::exchange(programPortMaker(), std::move(maker));
+}
 
 PanelLink::~PanelLink() = default;
 
 QString PanelLink::connectPort()
 {
     if (!port_) {
-        auto port = std::make_unique<SerialPort>();
+        std::unique_ptr<SerialPort> port = makePort_();
         // The first failing step's text says what went wrong; later steps would hide it.
         const bool ready = port->open(choice_.chosenPortName()) && port->configure();
         if (!ready) {

@@ -23,8 +23,11 @@ public:
     static constexpr int RxDataSize = 132;
     static constexpr int ReceiveQueueSize = 128;
 
+    // Makes the port the link talks through; empty stands for the program's own maker.
+    using PortMaker = std::function<std::unique_ptr<SerialPort>()>;
+
     // `trace` may be null: nothing is traced then.
-    PanelLink(PortChoice& choice, FrameTraceView* trace);
+    PanelLink(PortChoice& choice, FrameTraceView* trace, PortMaker makePort = {});
     ~PanelLink() override;
 
     // The port dialog's OK: makes and sets up the port on first use, opens and sets it up again
@@ -41,6 +44,11 @@ public:
     // Runs after each request has gone out, while the panel answers: the line keeps the reply,
     // which is only known to be complete after a silence, so work done here costs no time.
     void setReplyWait(std::function<void()> wait) { replyWait_ = std::move(wait); }
+
+    // The maker of the ports of links made from now on without one of their own: a real port of
+    // the machine until a test of the whole program puts another in its place. Returns the one
+    // it replaces (empty: the real port), for the test to put back.
+    static PortMaker replaceProgramPortMaker(PortMaker maker);
 
     bool portChosen() const override;
     bool hasPort() const override { return port_ != nullptr; }
@@ -60,6 +68,7 @@ private:
 
     PortChoice& choice_;
     FrameTraceView* trace_;
+    PortMaker makePort_;
     std::unique_ptr<SerialPort> port_;
     QByteArray rxData_;
     int rxDataLength_ = 0;

@@ -1,5 +1,7 @@
 #include "serial_port.h"
 
+#include "qt_serial_line.h"
+
 #include <algorithm>
 
 namespace kvr {
@@ -11,28 +13,28 @@ constexpr int WriteTimeoutMs = 1000;
 
 } // namespace
 
+SerialPort::SerialPort() : SerialPort(std::make_unique<QtSerialLine>()) {}
+
+SerialPort::SerialPort(std::unique_ptr<SerialLine> line) : line_(std::move(line)) {}
+
+SerialPort::~SerialPort() = default;
+
 bool SerialPort::open(const QString& portName)
 {
     pending_.clear();
-    port_.setPortName(portName);
-    if (!port_.open(QIODevice::ReadWrite))
+    if (!line_->open(portName))
         return failWithPortError();
     // A pseudo-terminal has no modem lines; the panel's side does not need them to answer.
-    port_.setDataTerminalReady(true);
-    port_.setRequestToSend(true);
-    port_.clear(QSerialPort::Input);
-    port_.clearError();
+    line_->setModemLines(true);
+    line_->discardInput();
+    line_->clearError();
     succeed();
     return true;
 }
 
 bool SerialPort::configure()
 {
-    const bool ok =
-        port_.setBaudRate(QSerialPort::Baud19200) && port_.setDataBits(QSerialPort::Data8) &&
-        port_.setParity(QSerialPort::NoParity) && port_.setStopBits(QSerialPort::OneStop) &&
-        port_.setFlowControl(QSerialPort::NoFlowControl);
-    if (!ok)
+    if (!line_->configure())
         return failWithPortError();
     succeed();
     return true;
@@ -40,24 +42,24 @@ bool SerialPort::configure()
 
 void SerialPort::setReceiveQueueSize(int bytes)
 {
-    port_.setReadBufferSize(bytes);
+    line_->setReadBufferSize(bytes);
     succeed();
 }
 
 int SerialPort::send(const QByteArray& bytes)
 {
-    if (!port_.isOpen()) {
+    if (!line_->isOpen()) {
         failNotOpen();
         return 0;
     }
-    const qint64 queued = port_.write(bytes);
+    const qint64 queued = line_->write(bytes);
     if (queued < 0) {
         failWithPortError();
         return 0;
     }
     if (!drainOutput()) {
-        const int written = static_cast<int>(queued - port_.bytesToWrite());
-        port_.clear(QSerialPort::Output);
+        const int written = static_cast<int>(queued - line_->bytesToWrite());
+        line_->discardOutput();
         failWithPortError();
         return written;
     }
@@ -68,33 +70,33 @@ int SerialPort::send(const QByteArray& bytes)
 QByteArray SerialPort::receive(int maxBytes, int silenceTimeoutMs)
 {
     QByteArray received;
-    if (!port_.isOpen()) {
+    if (!line_->isOpen()) {
         failNotOpen();
         return received;
     }
-    pending_ += port_.readAll();
+    pending_ += line_->readAll();
     takePending(received, maxBytes);
     while (received.size() < maxBytes) {
-        if (!port_.waitForReadyRead(silenceTimeoutMs)) {
+        if (!line_->waitForReadyRead(silenceTimeoutMs)) {
             // Silence ends a reply; only a real fault of the line counts as an error.
-            const QSerialPort::SerialPortError error = port_.error();
+            const QSerialPort::SerialPortError error = line_->error();
             if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) {
                 failWithPortError();
                 return received;
             }
             break;
         }
-        pending_ += port_.readAll();
+        pending_ += line_->readAll();
         takePending(received, maxBytes);
     }
-    port_.clearError();
+    line_->clearError();
     succeed();
     return received;
 }
 
 void SerialPort::flush()
 {
-    if (!port_.isOpen()) {
+    if (!line_->isOpen()) {
         failNotOpen();
         return;
     }
@@ -108,19 +110,18 @@ void SerialPort::flush()
 void SerialPort::close()
 {
     pending_.clear();
-    if (port_.isOpen()) {
-        port_.clear(QSerialPort::Input);
-        port_.setDataTerminalReady(false);
-        port_.setRequestToSend(false);
-        port_.close();
+    if (line_->isOpen()) {
+        line_->discardInput();
+        line_->setModemLines(false);
+        line_->close();
     }
-    port_.clearError();
+    line_->clearError();
     succeed();
 }
 
 bool SerialPort::isOpen() const
 {
-    return port_.isOpen();
+    return line_->isOpen();
 }
 
 void SerialPort::succeed()
@@ -132,9 +133,9 @@ void SerialPort::succeed()
 bool SerialPort::failWithPortError()
 {
     errorCode_ =
-        port_.error() == QSerialPort::NoError ? QSerialPort::UnknownError : port_.error();
-    errorText_ = port_.errorString();
-    port_.clearError();
+        line_->error() == QSerialPort::NoError ? QSerialPort::UnknownError : line_->error();
+    errorText_ = line_->errorString();
+    line_->clearError();
     return false;
 }
 
@@ -146,8 +147,8 @@ void SerialPort::failNotOpen()
 
 bool SerialPort::drainOutput()
 {
-    while (port_.bytesToWrite() > 0)
-        if (!port_.waitForBytesWritten(WriteTimeoutMs))
+    while (line_->bytesToWrite() > 0)
+        if (!line_->waitForBytesWritten(WriteTimeoutMs))
             return false;
     return true;
 }

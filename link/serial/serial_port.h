@@ -1,8 +1,11 @@
 #pragma once
 
+#include "serial_line.h"
+
 #include <QByteArray>
-#include <QSerialPort>
 #include <QString>
+
+#include <memory>
 
 namespace kvr {
 
@@ -11,6 +14,14 @@ namespace kvr {
 class SerialPort
 {
 public:
+    // On a real port of the machine.
+    SerialPort();
+    // On the line given, which a test may put in the real port's place.
+    explicit SerialPort(std::unique_ptr<SerialLine> line);
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
     // Opens the named port, raises DTR and RTS and discards stale input. Returns whether it opened.
     bool open(const QString& portName);
     // 19200 baud, 8 data bits, no parity, one stop bit, no flow control; kept for later opens.
@@ -40,7 +51,7 @@ private:
     bool drainOutput();
     void takePending(QByteArray& into, int maxBytes);
 
-    QSerialPort port_;
+    std::unique_ptr<SerialLine> line_;
     QByteArray pending_; // bytes read from the line that no receive has handed out yet
     int errorCode_ = 0;
     QString errorText_;

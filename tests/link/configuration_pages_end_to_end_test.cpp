@@ -10,7 +10,7 @@
 
 using namespace kvr;
 using kvr::test::LinkRig;
-using kvr::test::SimulatedPanel;
+using kvr::test::PanelResponder;
 
 namespace {
 
@@ -122,7 +122,7 @@ const Page Pages[] = {
 };
 
 // What the panel was sent for the part, block after block.
-QByteArray sentImage(const SimulatedPanel& panel, const Page& page)
+QByteArray sentImage(const PanelResponder& panel, const Page& page)
 {
     QByteArray image;
     for (int block = 0; block < page.blocks; ++block)

@@ -18,8 +18,8 @@
 
 using namespace kvr;
 using kvr::test::LinkRig;
+using kvr::test::PanelResponder;
 using kvr::test::PartEdit;
-using kvr::test::SimulatedPanel;
 
 namespace {
 

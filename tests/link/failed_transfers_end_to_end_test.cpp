@@ -17,7 +17,7 @@
 
 using namespace kvr;
 using kvr::test::LinkRig;
-using kvr::test::SimulatedPanel;
+using kvr::test::PanelResponder;
 
 namespace {
 
@@ -111,25 +111,25 @@ TEST(FailedTransfers, AFailureTellsWhatTheTransferLeftBehind)
         const char* what;
         int section;
         int direction;
-        std::function<void(SimulatedPanel&)> fault;
+        std::function<void(PanelResponder&)> fault;
         QString box;
     };
     const Case cases[] = {
         {"everything read, no reply at the parameters", SectionReadAll, 0,
-         [](SimulatedPanel& p) { p.stallFromRequest(requestFor(SectionReadAll, 0, 29, 0)); },
+         [](PanelResponder& p) { p.stallFromRequest(requestFor(SectionReadAll, 0, 29, 0)); },
          TimeoutWarning + QStringLiteral("\r\nParti ricevute e mantenute: 27 di 51.")},
         {"groups page read, no reply to the vocabulary", GroupsPage, 0,
-         [](SimulatedPanel& p) { p.stallFromRequest(requestFor(GroupsPage, 0, 52, 0)); },
+         [](PanelResponder& p) { p.stallFromRequest(requestFor(GroupsPage, 0, 52, 0)); },
          CheckListWarning + QStringLiteral("\r\nParti ricevute e mantenute: 2 di 3.")},
         {"programs page written, no reply in the vocabulary's fourth block", ProgramsPage, 1,
-         [](SimulatedPanel& p) { p.stallFromRequest(requestFor(ProgramsPage, 1, 52, 3)); },
+         [](PanelResponder& p) { p.stallFromRequest(requestFor(ProgramsPage, 1, 52, 3)); },
          CheckListWarning + QStringLiteral("\r\nParti inviate alla centrale: 3 di 4.") +
              cutShort.arg(3).arg(47)},
         {"peripherals page written, no reply to its only part", PeripheralsPage, 1,
-         [](SimulatedPanel& p) { p.stallFromRequest(requestFor(PeripheralsPage, 1, 2, 0)); },
+         [](PanelResponder& p) { p.stallFromRequest(requestFor(PeripheralsPage, 1, 2, 0)); },
          TimeoutWarning},
         {"groups page read, no reply to the login", GroupsPage, 0,
-         [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Silence); }, CheckListWarning},
+         [](PanelResponder& p) { p.setFault(PanelResponder::Fault::Silence); }, CheckListWarning},
     };
     for (const Case& c : cases) {
         LinkRig rig(GormModel);

@@ -10,7 +10,7 @@ using namespace kvr::test;
 
 TEST_F(PanelLinkTest, TraceListsBothFramesOfAnExchange)
 {
-    QByteArray status(SimulatedPanel::StatusSize, '\0');
+    QByteArray status(PanelResponder::StatusSize, '\0');
     status[0] = 'A';
     panel.setStatus(status);
     trace.visible = true;
@@ -130,7 +130,7 @@ TEST_F(PanelLinkTest, TraceHidesTheCodesOfEveryBlockBothWays)
 
 TEST_F(PanelLinkTest, SilenceIsTracedWithoutAComputedChecksum)
 {
-    panel.setFault(SimulatedPanel::Fault::Silence);
+    panel.setFault(PanelResponder::Fault::Silence);
     trace.visible = true;
     EXPECT_EQ(link.Transact(2, 0, QByteArray(1, '\0'), false), ExchangeResult::NoValidReply);
     EXPECT_EQ(trace.lines.last(), "---------- No byte receive ------------");
@@ -140,7 +140,7 @@ TEST_F(PanelLinkTest, SilenceIsTracedWithoutAComputedChecksum)
 
 TEST_F(PanelLinkTest, HiddenTraceGetsNothing)
 {
-    panel.setFault(SimulatedPanel::Fault::Silence, 1);
+    panel.setFault(PanelResponder::Fault::Silence, 1);
     EXPECT_EQ(link.Transact(2, 0, QByteArray(1, '\0'), false), ExchangeResult::Done);
     EXPECT_EQ(link.Transact(2, 1, QByteArray(1, '\0'), false), ExchangeResult::NoValidReply);
     EXPECT_TRUE(trace.lines.isEmpty());

@@ -180,7 +180,7 @@ TEST(PortDialog, TheFirstTransferAsksForThePortThenRuns)
         test::LinkRig rig(3, test::LinkRig::ReplyTimeoutMs, configurationPartLayouts(),
                           test::LinkRig::Port::NotChosen);
         TComSet dialog(
-            ports({rig.panel.slavePath()}), Caption, [&rig] { return rig.link.connectPort(); },
+            ports({rig.portName()}), Caption, [&rig] { return rig.link.connectPort(); },
             [&rig] { return rig.link.portOpen(); });
         rig.choice.dialog = &dialog;
         rig.window.actionsChecked[4] = section == SectionMonitor; // CONNETTI pressed
@@ -269,8 +269,8 @@ TEST(ProgressDialog, DrawsItsLinesAsTheStyleDoes)
     QListWidget& list = *dialog.ListBox1;
     for (int block = 1; block <= 30; ++block)
         dialog.appendProgressLine(PartCaptions(PanelParts::EventLog) + QString::number(block));
-    dialog.appendProgressLine(
-        PartCaptions(11) + QStringLiteral("1  ........Ok ........Ok ........Ok ........Ok"));
+    dialog.appendProgressLine(PartCaptions(11) +
+                              QStringLiteral("1  ........Ok ........Ok ........Ok ........Ok"));
     QApplication::processEvents();
 
     const auto styleDrawn = [&list] {

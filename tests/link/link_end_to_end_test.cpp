@@ -12,7 +12,7 @@
 
 using namespace kvr;
 using kvr::test::LinkRig;
-using kvr::test::SimulatedPanel;
+using kvr::test::PanelResponder;
 
 namespace {
 
@@ -46,7 +46,7 @@ QByteArray eventLog(int events)
     return log;
 }
 
-int requestsForPart(const SimulatedPanel& panel, int part)
+int requestsForPart(const PanelResponder& panel, int part)
 {
     int count = 0;
     for (const QByteArray& request : panel.requests())
@@ -113,7 +113,7 @@ TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
     struct Case
     {
         const char* what;
-        std::function<void(SimulatedPanel&)> fault;
+        std::function<void(PanelResponder&)> fault;
         QString box;
     };
     const QString checkList = QString::fromUtf8(
@@ -121,21 +121,21 @@ TEST(LinkEndToEnd, EachFaultEndsTheTransferWithItsMessage)
         "Aumentare il valore di timeout se necessario.\r\n3) Abilitare la telegestione sulla "
         "centrale.\r\n4) Assicurarsi di essere uscito dal menù della centrale.");
     const Case cases[] = {
-        {"wrong password", [](SimulatedPanel& p) { p.setPassword("000000"); }, WrongPassword},
-        {"refusal", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Refusal); },
+        {"wrong password", [](PanelResponder& p) { p.setPassword("000000"); }, WrongPassword},
+        {"refusal", [](PanelResponder& p) { p.setFault(PanelResponder::Fault::Refusal); },
          WrongPassword},
-        {"silence", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::Silence); },
+        {"silence", [](PanelResponder& p) { p.setFault(PanelResponder::Fault::Silence); },
          checkList},
         {"bad checksum after the login",
-         [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::BadChecksum, 1); },
+         [](PanelResponder& p) { p.setFault(PanelResponder::Fault::BadChecksum, 1); },
          TimeoutAdvice},
         {"missing end byte in the log",
-         [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::MissingEndByte, 4); },
+         [](PanelResponder& p) { p.setFault(PanelResponder::Fault::MissingEndByte, 4); },
          TimeoutAdvice},
-        {"reply cut short", [](SimulatedPanel& p) { p.setFault(SimulatedPanel::Fault::CutShort); },
+        {"reply cut short", [](PanelResponder& p) { p.setFault(PanelResponder::Fault::CutShort); },
          checkList},
-        {"stall in the log", [](SimulatedPanel& p) { p.stallFromRequest(5); }, TimeoutAdvice},
-        {"log blocks of four records", [](SimulatedPanel& p) { p.setBlockSize(50, 4 * 9); },
+        {"stall in the log", [](PanelResponder& p) { p.stallFromRequest(5); }, TimeoutAdvice},
+        {"log blocks of four records", [](PanelResponder& p) { p.setBlockSize(50, 4 * 9); },
          TimeoutAdvice},
     };
     for (const Case& c : cases) {
@@ -157,7 +157,7 @@ TEST(LinkEndToEnd, APanelOfAnotherTypeAsksFirstAndNoEndsWithoutSuccess)
         LinkRig rig;
         rig.panel.setBlockSize(50, 63);
         rig.panel.setPartImage(50, eventLog(3));
-        rig.panel.setFault(SimulatedPanel::Fault::WrongPanelType);
+        rig.panel.setFault(PanelResponder::Fault::WrongPanelType);
         rig.dialogs.answerYes = yes;
         ASSERT_TRUE(rig.run(SectionEventLog, 0));
         ASSERT_FALSE(rig.dialogs.boxes.isEmpty());
@@ -249,7 +249,7 @@ TEST(LinkEndToEnd, APageSectionRunsEveryBlockOfItsPartsAndDecodesOnce)
 TEST(LinkEndToEnd, TheLiveStatusLoopsOnTheStatusBlockUntilStopped)
 {
     LinkRig rig;
-    QByteArray status(SimulatedPanel::StatusSize, '\0');
+    QByteArray status(PanelResponder::StatusSize, '\0');
     status[0] = char(0x05);  // inputs 1 and 3
     status[58] = char(0x7F); // GSM 7, mains failure, battery 7
     for (int device = 0; device < 64; ++device)
@@ -281,7 +281,7 @@ TEST(LinkEndToEnd, TheLiveStatusLoopsOnTheStatusBlockUntilStopped)
 TEST(LinkEndToEnd, TheLiveStatusOfASilentPanelShowsTheCheckListNotAPasswordError)
 {
     LinkRig rig;
-    rig.panel.setFault(SimulatedPanel::Fault::Silence);
+    rig.panel.setFault(PanelResponder::Fault::Silence);
     rig.window.actionsChecked[4] = true;
     ASSERT_TRUE(rig.run(SectionMonitor, 0));
     ASSERT_EQ(rig.dialogs.boxes.size(), 1);

@@ -4,8 +4,9 @@
 #include "protocol/panel_link.h"
 #include "support/byte_values.h"
 #include "support/chosen_port.h"
+#include "support/in_process_line.h"
+#include "support/panel_responder.h"
 #include "support/qstring_printer.h"
-#include "support/simulated_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +25,21 @@ public:
     void appendTraceLines(const QStringList& added) override { lines += added; }
 };
 
-// A link set up on a simulated panel's pseudo-terminal, as after a successful OK.
+// A link set up on a simulated panel's in-process line, as after a successful OK.
 class PanelLinkTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(panel.isRunning());
-        choice.name = panel.slavePath();
+        choice.name = InProcessLine::portName();
         ASSERT_EQ(link.connectPort(), QString());
     }
 
-    SimulatedPanel panel;
+    PanelResponder panel;
+    InProcessLine line{panel};
     ChosenPort choice;
     RecordedTrace trace;
-    PanelLink link{choice, &trace};
+    PanelLink link{choice, &trace, line.portMaker()};
 };
 
 } // namespace kvr::test

@@ -69,8 +69,8 @@ TEST_F(PanelLinkTest, OnlyTheOneByteLoginReplyRefuses)
 
 TEST_F(PanelLinkTest, FaultyRepliesAreNoValidReplyAndKeepThePreviousData)
 {
-    QByteArray status = counting(SimulatedPanel::StatusSize);
-    status[SimulatedPanel::PanelTypeOffset] = char(10); // the panel's own type
+    QByteArray status = counting(PanelResponder::StatusSize);
+    status[PanelResponder::PanelTypeOffset] = char(10); // the panel's own type
     panel.setStatus(status);
     ASSERT_EQ(link.Transact(1, 0, ReadRequest, false), ExchangeResult::Done);
     const QByteArray before = link.RxData();
@@ -79,14 +79,14 @@ TEST_F(PanelLinkTest, FaultyRepliesAreNoValidReplyAndKeepThePreviousData)
     struct Case
     {
         const char* what;
-        SimulatedPanel::Fault fault;
+        PanelResponder::Fault fault;
     };
     const Case cases[] = {
-        {"silence", SimulatedPanel::Fault::Silence},
-        {"bad checksum", SimulatedPanel::Fault::BadChecksum},
-        {"no STX in front", SimulatedPanel::Fault::MissingStx},
-        {"no ETX at the end", SimulatedPanel::Fault::MissingEndByte},
-        {"cut short", SimulatedPanel::Fault::CutShort},
+        {"silence", PanelResponder::Fault::Silence},
+        {"bad checksum", PanelResponder::Fault::BadChecksum},
+        {"no STX in front", PanelResponder::Fault::MissingStx},
+        {"no ETX at the end", PanelResponder::Fault::MissingEndByte},
+        {"cut short", PanelResponder::Fault::CutShort},
     };
     for (const Case& c : cases) {
         panel.setFault(c.fault);
@@ -97,7 +97,7 @@ TEST_F(PanelLinkTest, FaultyRepliesAreNoValidReplyAndKeepThePreviousData)
 
 TEST_F(PanelLinkTest, StatusAndPartBlocksComeFromTheRightPlace)
 {
-    QByteArray status = counting(SimulatedPanel::StatusSize);
+    QByteArray status = counting(PanelResponder::StatusSize);
     panel.setStatus(status);
     panel.setPanelType(11);
     ASSERT_EQ(link.Transact(1, 2, ReadRequest, false), ExchangeResult::Done);
@@ -108,7 +108,7 @@ TEST_F(PanelLinkTest, StatusAndPartBlocksComeFromTheRightPlace)
     EXPECT_EQ(link.RxDataLength(), 64);
 
     ASSERT_EQ(link.Transact(1, 0, ReadRequest, false), ExchangeResult::Done);
-    EXPECT_EQ(quint8(link.RxData()[SimulatedPanel::PanelTypeOffset]), 11);
+    EXPECT_EQ(quint8(link.RxData()[PanelResponder::PanelTypeOffset]), 11);
 
     // The event log names its block in DATA, not in COMMAND1.
     panel.setPartImage(50, counting(10 * 64, 7));
@@ -204,5 +204,69 @@ TEST(PanelLinkWithoutPort, NoChoiceNoPort)
     ChosenPort choice;
     PanelLink link(choice, nullptr);
     EXPECT_FALSE(link.portChosen());
+    EXPECT_FALSE(link.hasPort());
+}
+
+// The reply time-out runs through the port's receive as on a real port, on the line's clock: a
+// reply comes after its way along the wire, and only the silence after it ends the receive; a
+// reply slower than the time-out is no reply.
+TEST(PanelLinkOnTheLine, TheReplyTimeOutRunsOnTheLinesClock)
+{
+    // The status request is 8 bytes, its reply 71; a byte takes ten bit times.
+    const auto wireUs = [](int baudRate) { return baudRate ? 79 * 10 * 1000000LL / baudRate : 0; };
+    struct Case
+    {
+        const char* what;
+        int baudRate;
+        int timeoutMs;
+        bool silent;
+        int expected;
+        qint64 elapsedUs;
+    };
+    const Case cases[] = {
+        {"an answer at once", 0, 170, false, ExchangeResult::Done, 170'000},
+        {"an answer at 19200 baud", 19200, 50, false, ExchangeResult::Done, wireUs(19200) + 50'000},
+        {"an answer slower than the time-out", 1200, 600, false, ExchangeResult::NoValidReply,
+         600'000},
+        {"silence", 0, 600, true, ExchangeResult::NoValidReply, 600'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PanelResponder panel;
+        InProcessLine line(panel);
+        ChosenPort choice;
+        choice.name = InProcessLine::portName();
+        choice.timeoutMs = c.timeoutMs;
+        PanelLink link(choice, nullptr, line.portMaker());
+        ASSERT_EQ(link.connectPort(), QString());
+        panel.setLineSpeed(c.baudRate);
+        if (c.silent)
+            panel.setFault(PanelResponder::Fault::Silence);
+
+        EXPECT_EQ(link.Transact(1, 0, ReadRequest, false), c.expected);
+        EXPECT_EQ(line.elapsedMicroseconds(), c.elapsedUs);
+    }
+}
+
+// The test's own stand-in for the program's port is the one a program made afterwards gets, and
+// putting the old maker back gives the real port again.
+TEST(PanelLinkOnTheLine, TheProgramsPortMakerCanBeReplacedAndPutBack)
+{
+    PanelResponder panel;
+    InProcessLine line(panel);
+    ChosenPort choice;
+    choice.name = InProcessLine::portName();
+
+    const PanelLink::PortMaker previous = PanelLink::replaceProgramPortMaker(line.portMaker());
+    {
+        PanelLink link(choice, nullptr);
+        ASSERT_EQ(link.connectPort(), QString());
+        EXPECT_EQ(link.Transact(2, 0, ReadRequest, false), ExchangeResult::Done);
+        EXPECT_EQ(panel.requestCount(), 1);
+    }
+    PanelLink::replaceProgramPortMaker(previous);
+
+    PanelLink link(choice, nullptr);
+    EXPECT_FALSE(link.connectPort().isEmpty()) << "no real port has the in-process line's name";
     EXPECT_FALSE(link.hasPort());
 }

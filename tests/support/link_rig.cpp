@@ -5,9 +5,22 @@
 
 namespace kvr::test {
 
+namespace {
+
+std::unique_ptr<PanelResponder> makePanel(LinkRig::Wire wire)
+{
+    if (wire == LinkRig::Wire::PseudoTerminal)
+        return std::make_unique<SimulatedPanel>();
+    return std::make_unique<PanelResponder>();
+}
+
+} // namespace
+
 LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port port,
-                 StatusDisplay* display, LinkWindow* mainWindow)
-    : dm(host, folder.path()), link(choice, nullptr),
+                 StatusDisplay* display, LinkWindow* mainWindow, Wire wire)
+    : dm(host, folder.path()), panel_(makePanel(wire)), panel(*panel_),
+      line(wire == Wire::InProcess ? std::make_unique<InProcessLine>(panel) : nullptr),
+      link(choice, nullptr, line ? line->portMaker() : PanelLink::PortMaker()),
       codec(dm, link, state, mainWindow ? *mainWindow : window, display ? *display : status,
             std::move(layouts)),
       engine(
@@ -23,8 +36,15 @@ LinkRig::LinkRig(int modelIndex, int replyTimeoutMs, PartLayouts layouts, Port p
     choice.timeoutMs = replyTimeoutMs;
     if (port == Port::NotChosen)
         return;
-    choice.name = panel.slavePath();
+    choice.name = portName();
     link.connectPort();
+}
+
+QString LinkRig::portName() const
+{
+    if (line)
+        return InProcessLine::portName();
+    return static_cast<const SimulatedPanel&>(panel).slavePath();
 }
 
 bool LinkRig::run(int section, int direction, int maxTicks)

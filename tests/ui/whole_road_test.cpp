@@ -1,5 +1,6 @@
 // The whole program walked as a new user, on a real display: the program started in this
-// process on a scratch folder, with a simulated panel's pseudo-terminal as the only port. For
+// process on a scratch folder, with a simulated panel on an in-process line as the only port, so
+// that every transfer runs on the line's clock and ends alike whatever the machine's load. For
 // each panel model an installation is made, everything is received from a panel seeded with an
 // earlier installation's work, every page is visited and one value edited on each through its
 // own editor, everything is sent back and the panel's parts compared, the event log is read and
@@ -12,7 +13,8 @@
 #include "modal_answers.h"
 #include "road_seed.h"
 
-#include "support/simulated_panel.h"
+#include "support/in_process_line.h"
+#include "support/panel_responder.h"
 #include "support/watchdog.h"
 
 #include "dataset/data_source.h"
@@ -22,6 +24,7 @@
 #include "main/main_window.h"
 #include "main/page_tab_widget.h"
 #include "panel/panel_models.h"
+#include "protocol/panel_link.h"
 #include "protocol/panel_parts.h"
 #include "registry/registry_grid.h"
 #include "registry/registry_window.h"
@@ -67,11 +70,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A short reply time-out, as the simulated panel answers at once; the shortest the dialog
-// offers, 50 ms, is missed now and then by the panel's thread on a busy machine.
+// The time-out picked in the port dialog. The silence that ends each reply passes on the line's
+// clock, so it costs no time of the machine's.
 constexpr int ReplyTimeoutMs = 100;
 constexpr int StepTimeoutMs = 20000;
-// A whole configuration is some 300-400 exchanges of at least the time-out each.
+// A whole configuration is some 300-400 exchanges, each only the program's own work here; the
+// deadline is for a program that no longer ends its transfer.
 constexpr int TransferTimeoutMs = 180000;
 
 const QString Success = QStringLiteral("Operazione conclusa con successo");
@@ -223,11 +227,23 @@ std::string editStep(int model, const char* page)
 class WholeRoad
 {
 public:
-    WholeRoad()
+    // The program started from now on makes its port on the in-process line; a request it
+    // should never send fails the step that sent it.
+    WholeRoad() : realPorts_(PanelLink::replaceProgramPortMaker(line_.portMaker()))
     {
+        panel_.expectMalformedRequests();
         for (const int model : Models)
             seeds_[model] = panelSeed(model);
     }
+
+    ~WholeRoad()
+    {
+        program_.reset();
+        PanelLink::replaceProgramPortMaker(realPorts_);
+    }
+
+    WholeRoad(const WholeRoad&) = delete;
+    WholeRoad& operator=(const WholeRoad&) = delete;
 
     // Each step begins with no answer armed by an earlier one.
     void beginStep() { answers_.clear(); }
@@ -239,6 +255,13 @@ public:
         if (!answers_.surprises().isEmpty()) {
             ADD_FAILURE() << "unexpected windows: "
                           << answers_.surprises().join(QStringLiteral(" | ")).toStdString();
+            passed = false;
+        }
+        const QStringList malformed = panel_.malformedRequests();
+        if (malformed.size() > malformedSeen_) {
+            ADD_FAILURE() << "the panel received what the program should never send:\n"
+                          << malformed.mid(malformedSeen_).join(u'\n').toStdString();
+            malformedSeen_ = int(malformed.size());
             passed = false;
         }
         passed_[step] = passed;
@@ -262,7 +285,7 @@ public:
     {
         exitCode_.reset();
         program_ = std::make_unique<ProgramStart>(
-            programFolder_.path(), [this] { return QStringList{panel_.slavePath()}; },
+            programFolder_.path(), [] { return QStringList{InProcessLine::portName()}; },
             [this](int code) { exitCode_ = code; });
         logIn();
     }
@@ -666,8 +689,8 @@ private:
             return;
         dialog->ComboBox1->setFocus();
         QTest::keyClick(dialog->ComboBox1, Qt::Key_Down);
-        check(dialog->ComboBox1->currentText() == panel_.slavePath(),
-              QStringLiteral("the port dialog does not offer ") + panel_.slavePath());
+        check(dialog->ComboBox1->currentText() == InProcessLine::portName(),
+              QStringLiteral("the port dialog does not offer ") + InProcessLine::portName());
         // The scroll bar's arrows, one step a click, from the shortest time-out.
         QScrollBar& timeout = *dialog->ScrollBar1;
         const QPoint lessArrow(4, timeout.height() / 2);
@@ -856,7 +879,10 @@ private:
     }
 
     const QTemporaryDir programFolder_;
-    SimulatedPanel panel_;
+    PanelResponder panel_;
+    InProcessLine line_{panel_};
+    PanelLink::PortMaker realPorts_;
+    int malformedSeen_ = 0;
     std::map<int, PanelSeed> seeds_;
     // What each switch showed after its click, by model.
     std::map<std::pair<int, std::string>, QString> switched_;

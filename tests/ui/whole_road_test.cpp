@@ -1038,6 +1038,7 @@ std::vector<Step> roadSteps()
     return steps;
 }
 
+// Registered as the program loads, as TEST registers its tests.
 [[maybe_unused]] const bool registered = [] {
     ::testing::AddGlobalTestEnvironment(new RoadEnvironment);
     for (const Step& step : roadSteps())

@@ -3,15 +3,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 
 namespace kvr::test {
 
 ModalAnswers::ModalAnswers()
 {
-    timer_.setInterval(20);
-    connect(&timer_, &QTimer::timeout, this, &ModalAnswers::look);
-    timer_.start();
+    QApplication::instance()->installEventFilter(this);
+}
+
+// A window is looked at once it is shown and its own event loop runs, where a click on its
+// buttons ends it.
+bool ModalAnswers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        lookSoon();
+    return false;
+}
+
+void ModalAnswers::lookSoon()
+{
+    QMetaObject::invokeMethod(this, &ModalAnswers::look, Qt::QueuedConnection);
 }
 
 void ModalAnswers::expect(const QString& what, Answer answer)
@@ -54,7 +68,7 @@ QString ModalAnswers::textOf(const QWidget& window)
 void ModalAnswers::look()
 {
     QWidget* window = QApplication::activeModalWidget();
-    // An answer may open the next window itself: that one is looked at on a later turn.
+    // An answer may open the next window itself: that one is looked at once the answer is done.
     if (window == nullptr || !window->isVisible() || answering_)
         return;
     answering_ = true;
@@ -70,6 +84,8 @@ void ModalAnswers::look()
         }
     }
     answering_ = false;
+    if (QWidget* next = QApplication::activeModalWidget(); next != nullptr && next->isVisible())
+        lookSoon();
 }
 
 // The box goes as with Escape; a box without an escape button by its first button.

@@ -3,18 +3,18 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <deque>
 #include <functional>
 
+class QEvent;
 class QWidget;
 
 namespace kvr::test {
 
-// Answers the modal windows a road expects, in turn, as a user does; a modal window nobody
-// expected is noted with its text and closed, and the road fails with that text. Each answer
-// is armed before the click that opens its window.
+// Answers the modal windows a road expects, in turn, as a user does, as soon as each is shown;
+// a modal window nobody expected is noted with its text and closed, and the road fails with
+// that text. Each answer is armed before the click that opens its window.
 class ModalAnswers : public QObject
 {
 public:
@@ -38,6 +38,9 @@ public:
     // A modal window's text: a message box's own, or its caption and class.
     static QString textOf(const QWidget& window);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Expected
     {
@@ -45,10 +48,10 @@ private:
         Answer answer;
     };
 
+    void lookSoon();
     void look();
     void closeUnexpected(QWidget& window);
 
-    QTimer timer_;
     std::deque<Expected> expected_;
     QStringList surprises_;
     QStringList answered_;

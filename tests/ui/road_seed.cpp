@@ -2,9 +2,9 @@
 
 #include "link/configuration_edits.h"
 #include "link/fake_panel_exchange.h"
+#include "support/panel_responder.h"
 #include "support/recording_host.h"
 #include "support/recording_link_views.h"
-#include "support/simulated_panel.h"
 
 #include "codec/block_codec.h"
 #include "codec/configuration_part_layouts.h"
@@ -57,7 +57,7 @@ std::vector<int> writtenParts(int panelType)
 
 } // namespace
 
-void PanelSeed::loadInto(SimulatedPanel& panel) const
+void PanelSeed::loadInto(PanelResponder& panel) const
 {
     panel.setPanelType(static_cast<std::uint8_t>(panelType));
     panel.setPassword(password);

@@ -6,7 +6,7 @@
 
 namespace kvr::test {
 
-class SimulatedPanel;
+class PanelResponder;
 
 // What a panel of one model holds before the road reads it: every part an installer's earlier
 // work left there (one non-default value in each, as an installation of that model sends it),
@@ -19,7 +19,7 @@ struct PanelSeed
     std::map<int, int> blockSizes;
 
     // Gives the panel this content.
-    void loadInto(SimulatedPanel& panel) const;
+    void loadInto(PanelResponder& panel) const;
 };
 
 PanelSeed panelSeed(int modelIndex);

@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <memory>
-
 namespace kvr {
 
 namespace {
@@ -24,18 +22,22 @@ constexpr int kCatalogueUnusable = 1;
 
 } // namespace
 
-int runProgram(const QString& programFolder, std::function<QStringList()> portNames)
+struct ProgramStart::Parts
 {
-    // The windows come and go during start-up; the program ends only by its own exits.
-    QApplication::setQuitOnLastWindowClosed(false);
+    Parts(const QString& programFolder, std::function<QStringList()> portNames,
+          std::function<void(int)> exit)
+        : programFolder(programFolder), exit(std::move(exit)),
+          // The installations are read while the splash and the login are up.
+          readAhead(TDM::cataloguePathIn(programFolder), catalogueSchema()),
+          windows(this->exit, std::move(portNames)), splash([this] {
+              new TPW(
+                  windows.prompts(), [this] { return createDataModule(); },
+                  [this] { this->exit(0); });
+          })
+    {}
 
-    // The installations are read while the splash and the login are up.
-    CatalogueReadAhead readAhead(TDM::cataloguePathIn(programFolder), catalogueSchema());
-    ProgramWindows windows([](int exitCode) { QApplication::exit(exitCode); },
-                           std::move(portNames));
-    std::unique_ptr<TDM> dataModule;
-
-    const auto createDataModule = [&]() -> bool {
+    bool createDataModule()
+    {
         try {
             dataModule = std::make_unique<TDM>(windows, programFolder, &readAhead);
             windows.attach(*dataModule);
@@ -47,13 +49,33 @@ int runProgram(const QString& programFolder, std::function<QStringList()> portNa
             LogError(programFolder, &error, QStringLiteral("DataModuleCreate"));
             QMessageBox::critical(nullptr, mainWindowTexts().windowCaption, errorText(error));
         }
-        QApplication::exit(kCatalogueUnusable);
+        exit(kCatalogueUnusable);
         return false;
-    };
+    }
 
-    TAboutBox splash(
-        [&] { new TPW(windows.prompts(), createDataModule, [] { QApplication::exit(0); }); });
-    splash.show();
+    QString programFolder;
+    std::function<void(int)> exit;
+    CatalogueReadAhead readAhead;
+    ProgramWindows windows;
+    std::unique_ptr<TDM> dataModule;
+    TAboutBox splash;
+};
+
+ProgramStart::ProgramStart(const QString& programFolder, std::function<QStringList()> portNames,
+                           std::function<void(int)> exit)
+{
+    // The windows come and go during start-up; the program ends only by its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
+    parts_ = std::make_unique<Parts>(programFolder, std::move(portNames), std::move(exit));
+    parts_->splash.show();
+}
+
+ProgramStart::~ProgramStart() = default;
+
+int runProgram(const QString& programFolder, std::function<QStringList()> portNames)
+{
+    const ProgramStart program(programFolder, std::move(portNames),
+                               [](int exitCode) { QApplication::exit(exitCode); });
     return QApplication::exec();
 }
 

@@ -30,7 +30,7 @@ int runProgram(const QString& programFolder, std::function<QStringList()> portNa
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The installations are read while the splash and the login are up.
-    CatalogueReadAhead readAhead(TDM::cataloguePathIn(programFolder), catalogueSchema());
+    CatalogueReadAhead readAhead(CatalogueKeeper::pathIn(programFolder), catalogueSchema());
     ProgramWindows windows([](int exitCode) { QApplication::exit(exitCode); },
                            std::move(portNames));
     std::unique_ptr<TDM> dataModule;

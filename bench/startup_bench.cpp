@@ -56,7 +56,7 @@ QString catalogueFolder(const benchmark::State& state)
 
         QElapsedTimer sinceStart;
         sinceStart.start();
-        CatalogueReadAhead readAhead(TDM::cataloguePathIn(folder), catalogueSchema());
+        CatalogueReadAhead readAhead(CatalogueKeeper::pathIn(folder), catalogueSchema());
         ProgramWindows windows([](int) {}, [] { return QStringList(); });
         std::unique_ptr<TDM> dm;
         bool ready = false;

@@ -171,7 +171,7 @@ void writeSyntheticCatalogue(const QString& folder, int installations, int insta
         addTemplateInstallation(dm);
         if (!dm.Save())
             throw std::runtime_error("cannot save the synthetic catalogue");
-        path = dm.cataloguePath();
+        path = dm.catalogue().path();
     }
     copyTemplate(path, catalogueSchema(), installations - 1, installationsWithRows - 1);
 }

@@ -129,7 +129,7 @@ TEST_F(CatalogueDamageTest, DamagedRowsKeepTheirInstallationClosedAndAreNeverWri
     EXPECT_THROW(goTo(dm, "inst2"), DatasetError);
     EXPECT_EQ(text(dm.CDSet_Kelvaro, "_NomeCliente"), QStringLiteral("inst2"));
     EXPECT_EQ(dm.CDSet_Log.recordCount(), 0) << "never shown as if it were complete";
-    EXPECT_THROW(dm.readCurrentInstallation(), DatasetError);
+    EXPECT_THROW(dm.catalogue().readCurrentInstallation(), DatasetError);
     EXPECT_THROW(dm.CDSet_Log.append(), DatasetError);
 
     dm.DeleteConfiguration();

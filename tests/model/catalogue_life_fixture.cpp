@@ -11,7 +11,7 @@ namespace kvr::test {
 
 QString CatalogueLifeTest::path() const
 {
-    return QDir(folder.path()).filePath(TDM::catalogueFileName());
+    return QDir(folder.path()).filePath(CatalogueKeeper::fileName());
 }
 
 QString CatalogueLifeTest::shown(const QString& path)

@@ -64,7 +64,7 @@ TEST_F(CatalogueReadAheadTest, AStartUpReadAheadEndsAsOneThatReadsAtLogin)
          }},
         {"not a catalogue",
          [](const QString& folder) {
-             QFile file(TDM::cataloguePathIn(folder));
+             QFile file(CatalogueKeeper::pathIn(folder));
              file.open(QIODevice::WriteOnly);
              file.write(QByteArray(8192, 'x'));
              return std::shared_ptr<void>();

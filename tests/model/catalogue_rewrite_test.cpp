@@ -37,7 +37,7 @@ protected:
     static QStringList contentsOfFile(const QString& file)
     {
         QTemporaryDir elsewhere;
-        QFile::copy(file, QDir(elsewhere.path()).filePath(TDM::catalogueFileName()));
+        QFile::copy(file, QDir(elsewhere.path()).filePath(CatalogueKeeper::fileName()));
         return contents(elsewhere.path());
     }
 
@@ -107,7 +107,7 @@ TEST_P(CatalogueGone, TheSaveWritesTheWholeCatalogueAgainNeverOverAnotherFile)
                                              ? kWrittenBeside.arg(shownPath(), shown(written))
                                              : kRewritten.arg(shownPath())));
     EXPECT_EQ(host.cataloguePath, shown(written));
-    EXPECT_EQ(dm.cataloguePath(), written);
+    EXPECT_EQ(dm.catalogue().path(), written);
     if (disappearance.pathTaken) {
         EXPECT_EQ(fileBytes(path()), otherFile);
     }
@@ -138,7 +138,7 @@ TEST_P(FirstCreationFailed, ALaterSaveWritesTheCatalogueNeverOverAFileMadeSince)
 {
     const bool anotherCatalogue = GetParam();
     const QString programFolder = QDir(folder.path()).filePath(QStringLiteral("program"));
-    const QString catalogue = QDir(programFolder).filePath(TDM::catalogueFileName());
+    const QString catalogue = QDir(programFolder).filePath(CatalogueKeeper::fileName());
     TDM dm(host, programFolder);
     ASSERT_EQ(dm.DataModuleCreate(), TDM::StartResult::Ready);
     ASSERT_EQ(host.messages.size(), 1);

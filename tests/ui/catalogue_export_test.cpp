@@ -125,14 +125,14 @@ TEST_F(ExportTest, ExportsTheFileAsLastSavedUnderTheChosenName)
 {
     dm.AddDataSet(Tarn);
     ASSERT_TRUE(dm.Save());
-    const QByteArray saved = contentsOf(dm.cataloguePath());
+    const QByteArray saved = contentsOf(dm.catalogue().path());
     dm.AddDataSet(Gorm); // not saved, and the user chooses to leave it out
     answerSaveBeforeExport = SaveBeforeExport::ExportAsSaved;
 
     exportAnswer = target("bk");
     registry().Action1->trigger();
     EXPECT_EQ(asked, QStringList{QStringLiteral("save before export")});
-    EXPECT_EQ(exportAsked, (QStringList{dm.programFolder(), dm.cataloguePath()}));
+    EXPECT_EQ(exportAsked, (QStringList{dm.catalogue().programFolder(), dm.catalogue().path()}));
     EXPECT_EQ(contentsOf(target("bk.cds")), saved);
     EXPECT_FALSE(QFileInfo::exists(target("bk")));
     EXPECT_TRUE(messages.isEmpty());
@@ -172,14 +172,15 @@ TEST_F(ExportTest, UnsavedWorkIsSavedFirstLeftOutOrStopsTheExportAsTheUserSays)
 
         EXPECT_EQ(asked, QStringList{QStringLiteral("save before export")});
         EXPECT_EQ(exportAsked.isEmpty(), c.exportedInstallations < 0) << "the file dialog";
-        EXPECT_EQ(!dm.hasUnsavedChanges(), c.savedAfter);
+        EXPECT_EQ(!dm.catalogue().hasUnsavedChanges(), c.savedAfter);
         const QString exported = target(c.name) + QStringLiteral(".cds");
         if (c.exportedInstallations < 0) {
             EXPECT_FALSE(QFileInfo::exists(exported));
             continue;
         }
         QTemporaryDir other;
-        ASSERT_TRUE(QFile::copy(exported, QDir(other.path()).filePath(TDM::catalogueFileName())));
+        ASSERT_TRUE(
+            QFile::copy(exported, QDir(other.path()).filePath(CatalogueKeeper::fileName())));
         RecordingHost otherHost;
         TDM opened(otherHost, other.path());
         ASSERT_EQ(opened.DataModuleCreate(), TDM::StartResult::Ready);
@@ -204,7 +205,7 @@ TEST_F(ExportTest, TheQuestionComesOnlyWithWorkTheFileDoesNotHold)
     };
     const Case cases[] = {
         {"nothing since the save", [] {}, false},
-        {"the installation opened", [this] { dm.readCurrentInstallation(); }, false},
+        {"the installation opened", [this] { dm.catalogue().readCurrentInstallation(); }, false},
         {"a name typed and not yet entered",
          [this] {
              registry().DBEdit1->setFocus();
@@ -241,7 +242,7 @@ TEST_F(ExportTest, AnExistingFileIsReplacedWithoutAsking)
     write(target("old.cds"), QByteArrayLiteral("an export of long ago"));
     exportAnswer = target("old.cds");
     registry().Action1Execute();
-    EXPECT_EQ(contentsOf(target("old.cds")), contentsOf(dm.cataloguePath()));
+    EXPECT_EQ(contentsOf(target("old.cds")), contentsOf(dm.catalogue().path()));
     EXPECT_TRUE(messages.isEmpty());
 }
 
@@ -267,7 +268,7 @@ TEST_F(ExportTest, NothingHappensWhenCancelledOrWithoutACatalogueFile)
     EXPECT_TRUE(QDir(exports.path()).isEmpty());
 
     exportAsked.clear();
-    ASSERT_TRUE(QFile::remove(dm.cataloguePath()));
+    ASSERT_TRUE(QFile::remove(dm.catalogue().path()));
     exportAnswer = target("bk");
     registry().Action1Execute();
     EXPECT_TRUE(exportAsked.isEmpty()) << "no dialog without a file to export";
@@ -279,7 +280,7 @@ TEST_F(ExportTest, ExportingOntoTheCatalogueItselfKeepsLaterSavesInIt)
 {
     dm.AddDataSet(Tarn);
     ASSERT_TRUE(dm.Save());
-    exportAnswer = dm.cataloguePath();
+    exportAnswer = dm.catalogue().path();
     registry().Action1Execute();
     EXPECT_TRUE(messages.isEmpty());
 

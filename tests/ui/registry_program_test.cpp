@@ -313,7 +313,7 @@ TEST_F(RegistryProgramTest, ClosingWhileTheSaveFailsLetsTheUserStayAndSaveLater)
     dm.CDSet_Kelvaro.post();
 
     // Another program holding the file locked makes the save fail.
-    const QString path = dm.cataloguePath();
+    const QString path = dm.catalogue().path();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -357,9 +357,9 @@ TEST_F(RegistryProgramTest, ExportWithUnsavedWorkAsksWhetherToSaveFirst)
                              "di esportarlo?"));
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    EXPECT_TRUE(dm.hasUnsavedChanges());
+    EXPECT_TRUE(dm.catalogue().hasUnsavedChanges());
 
-    const QString path = dm.cataloguePath();
+    const QString path = dm.catalogue().path();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -370,7 +370,7 @@ TEST_F(RegistryProgramTest, ExportWithUnsavedWorkAsksWhetherToSaveFirst)
     ASSERT_EQ(boxes.size(), 3) << "no file dialog after the failed save";
     EXPECT_EQ(boxes[1].text, boxes[0].text);
     EXPECT_TRUE(boxes[2].text.contains(QDir::toNativeSeparators(path)));
-    EXPECT_TRUE(dm.hasUnsavedChanges());
+    EXPECT_TRUE(dm.catalogue().hasUnsavedChanges());
 }
 
 } // namespace

@@ -433,7 +433,7 @@ void makeSecondInstallationUnreadable(TDM& dm)
     ASSERT_TRUE(dm.Save());
     dm.CDSet_Kelvaro.first(); // the second's rows now live only in the file
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(dm.cataloguePath().toUtf8().constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(dm.catalogue().path().toUtf8().constData(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
                            "UPDATE \"CDSet_Ingressi\" SET owner_id = -1 WHERE root_id = "
                            "(SELECT max(row_id) FROM \"CDSet_Kelvaro\")",

@@ -164,7 +164,7 @@ void TForm_Anagrafica::Button_OkClick()
     Table& master = dm_.CDSet_Kelvaro;
     master.post();
     try {
-        dm_.readCurrentInstallation();
+        dm_.catalogue().readCurrentInstallation();
     } catch (const DatasetError& error) {
         // An installation that cannot be read whole is never shown as if it were complete.
         commands_.showMessage(error.message());
@@ -181,7 +181,7 @@ void TForm_Anagrafica::Button_OkClick()
 bool TForm_Anagrafica::settleUnsavedWorkBeforeExport()
 {
     finishTyping();
-    if (!dm_.hasUnsavedChanges())
+    if (!dm_.catalogue().hasUnsavedChanges())
         return true;
     switch (commands_.askSaveBeforeExport()) {
     case SaveBeforeExport::Save:
@@ -196,12 +196,12 @@ bool TForm_Anagrafica::settleUnsavedWorkBeforeExport()
 
 void TForm_Anagrafica::Action1Execute()
 {
-    if (!QFileInfo::exists(dm_.cataloguePath()) || !settleUnsavedWorkBeforeExport())
+    if (!QFileInfo::exists(dm_.catalogue().path()) || !settleUnsavedWorkBeforeExport())
         return;
     // A save may have had to write the catalogue beside a file that took its name.
-    const QString catalogue = dm_.cataloguePath();
+    const QString catalogue = dm_.catalogue().path();
     const std::optional<QString> chosen =
-        commands_.askExportFileName(dm_.programFolder(), catalogue);
+        commands_.askExportFileName(dm_.catalogue().programFolder(), catalogue);
     if (!chosen)
         return;
     const QString target = exportFileName(*chosen);

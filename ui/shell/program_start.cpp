@@ -28,7 +28,7 @@ struct ProgramStart::Parts
           std::function<void(int)> exit)
         : programFolder(programFolder), exit(std::move(exit)),
           // The installations are read while the splash and the login are up.
-          readAhead(TDM::cataloguePathIn(programFolder), catalogueSchema()),
+          readAhead(CatalogueKeeper::pathIn(programFolder), catalogueSchema()),
           windows(this->exit, std::move(portNames)), splash([this] {
               new TPW(
                   windows.prompts(), [this] { return createDataModule(); },

@@ -1,10 +1,11 @@
-// How the data module meets a damaged catalogue: installations whose rows cannot be read, and
+// How the catalogue keeper meets a damaged catalogue: installations whose rows cannot be read, and
 // what the full check of the file finds after the start.
 
-#include "data_module.h"
+#include "catalogue_keeper.h"
 
 #include "catalogue/background_check.h"
 #include "catalogue/catalogue_busy_error.h"
+#include "data_module.h"
 #include "data_module_host.h"
 #include "dataset/dataset_error.h"
 #include "errorlog/error_log.h"
@@ -131,7 +132,7 @@ QString damageMessage(const QString& path, const Repair& repair, const AffectedN
 
 } // namespace
 
-void TDM::readNestedRows(Record& installation)
+void CatalogueKeeper::readNestedRows(Record& installation)
 {
     if (!damaged_.count(installation.fileRowId)) {
         try {
@@ -146,20 +147,20 @@ void TDM::readNestedRows(Record& installation)
     throw DatasetError(kUnreadableInstallation.arg(installationName(installation)));
 }
 
-void TDM::readCurrentInstallation()
+void CatalogueKeeper::readCurrentInstallation()
 {
-    const Record* current = CDSet_Kelvaro.currentRecord();
+    const Record* current = dm_.CDSet_Kelvaro.currentRecord();
     if (!current)
         return;
     if (damaged_.count(current->fileRowId))
         throw DatasetError(kUnreadableInstallation.arg(installationName(*current)));
     if (!current->childrenLoaded)
-        CDSet_Kelvaro.rereadChildren(*current);
+        dm_.CDSet_Kelvaro.rereadChildren(*current);
 }
 
-bool TDM::refuseDeletingUnreadable()
+bool CatalogueKeeper::refuseDeletingUnreadable()
 {
-    const Record* current = CDSet_Kelvaro.currentRecord();
+    const Record* current = dm_.CDSet_Kelvaro.currentRecord();
     // A current installation has its rows in memory unless they could not be read.
     if (!current || (current->childrenLoaded && !damaged_.count(current->fileRowId)))
         return false;
@@ -167,7 +168,7 @@ bool TDM::refuseDeletingUnreadable()
     return true;
 }
 
-void TDM::catalogueChecked(const CheckOutcome& outcome)
+void CatalogueKeeper::catalogueChecked(const CheckOutcome& outcome)
 {
     if (!outcome.failure.isEmpty())
         LogError(programFolder_, nullptr,
@@ -176,14 +177,14 @@ void TDM::catalogueChecked(const CheckOutcome& outcome)
         return;
 
     const Repair repair = rebuildDamagedIndexes(*file_, programFolder_, outcome.damage);
-    const bool editing = std::any_of(tables_.begin(), tables_.end(),
+    const bool editing = std::any_of(dm_.tables().begin(), dm_.tables().end(),
                                      [](const auto& table) { return table->isEditing(); });
     AffectedNames names;
-    for (const auto& installation : CDSet_Kelvaro.ownRows()) {
+    for (const auto& installation : dm_.CDSet_Kelvaro.ownRows()) {
         const bool lost = repair.lost.count(installation->fileRowId) > 0;
         if (!lost && !repair.recovered.count(installation->fileRowId))
             continue;
-        const QString named = nameAndRow(CDSet_Kelvaro, *installation);
+        const QString named = nameAndRow(dm_.CDSet_Kelvaro, *installation);
         (lost ? names.lost : names.recovered) << named;
         if (lost)
             damaged_.insert(installation->fileRowId);
@@ -196,7 +197,7 @@ void TDM::catalogueChecked(const CheckOutcome& outcome)
             continue;
         }
         try {
-            CDSet_Kelvaro.rereadChildren(*installation);
+            dm_.CDSet_Kelvaro.rereadChildren(*installation);
         } catch (const DatasetError&) {
             // A damaged installation that was current stays current, with nothing below it.
         }

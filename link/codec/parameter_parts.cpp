@@ -11,7 +11,6 @@
 #include "wire_format.h"
 
 #include "datamodule/configuration_tables.h"
-#include "texts/numbered_texts.h"
 
 #include <QDateTime>
 
@@ -38,12 +37,13 @@ Table& parVariRow(CodecContext& context)
 
 // ---- general parameters and panel clock --------------------------------------------------------
 
-constexpr std::array<FieldByte, 31> GeneralParameterBytes{{
+constexpr std::array<FieldByte, 32> GeneralParameterBytes{{
     {1, u"_PausaSirena", FieldByte::Number},
     {2, u"_TempoSirena", FieldByte::Number},
     {3, u"_CicliSirena", FieldByte::Number},
     {4, u"_TampeCentrale", FieldByte::Flag},
     {5, u"_TamperLinea", FieldByte::Flag},
+    {6, u"_TipoTamperLinea", FieldByte::Position, lineTamperTypes},
     {7, u"_TestInVita", FieldByte::Number},
     {8, u"_TimeNo220", FieldByte::Number},
     {9, u"_SquilliRisposta", FieldByte::Number},
@@ -71,7 +71,6 @@ constexpr std::array<FieldByte, 31> GeneralParameterBytes{{
     {38, u"_BLKGuastoInterconnessione", FieldByte::Flag},
     {39, u"_SirenaInTastiera", FieldByte::Flag},
 }};
-constexpr int LineTamperTypeByte = 6;
 constexpr int PanelClockOffset = 29;
 
 // The panel counts the years from 2000 in one byte.
@@ -107,10 +106,7 @@ PartLayout generalParameters()
     PartLayout layout;
     layout.tables = {{ParVariTable}};
     layout.encode = [](CodecContext& context, QByteArray& block, int) {
-        Table& parameters = parVariRow(context);
-        writeFieldBytes(parameters, block, GeneralParameterBytes);
-        writeByte(block, LineTamperTypeByte,
-                  writePosition(parameters, u"_TipoTamperLinea", lineTamperTypes()));
+        writeFieldBytes(parVariRow(context), block, GeneralParameterBytes);
         writePanelClock(block, context.mainWindow.panelClock());
     };
     // The clock is only ever set on the panel: reading leaves the pickers, `_Data` and `_Ora`.
@@ -118,8 +114,6 @@ PartLayout generalParameters()
         Table& parameters = parVariRow(context);
         parameters.edit();
         readFieldBytes(parameters, block, GeneralParameterBytes);
-        readPosition(parameters, u"_TipoTamperLinea", lineTamperTypes(),
-                     readByte(block, LineTamperTypeByte));
         parameters.post();
     };
     layout.checkBeforeWrite = [](CodecContext& context) {
@@ -131,9 +125,6 @@ PartLayout generalParameters()
 // ---- phone options and call parameters ---------------------------------------------------------
 
 constexpr int PhoneOptionsBlockSize = 13;
-// Bits 0 to 2 of a phone's byte.
-constexpr std::array<QStringView, 3> PhoneOptionFields{u"_ConfermaRisposta", u"_AccessoDiretto",
-                                                       u"_ResetAutomatico"};
 constexpr std::array<FieldByte, 4> CallParameterBytes{{
     {8, u"_NumTentativiChiamate", FieldByte::Number},
     {9, u"_TempoTentativiChiamate", FieldByte::Number},
@@ -143,6 +134,17 @@ constexpr std::array<FieldByte, 4> CallParameterBytes{{
 // Phone n is bit n - 1, however many phones the table holds.
 constexpr int ProgrammingPhonesByte = 12;
 
+// The flags of phone `phone`: bits 0 to 2 of byte phone - 1, and its bit of the programming
+// phones' byte.
+std::array<FieldBit, 4> phoneFlagBits(int phone)
+{
+    const BitGroup options{phone - 1, 1};
+    return {{{u"_ConfermaRisposta", options, 1},
+             {u"_AccessoDiretto", options, 2},
+             {u"_ResetAutomatico", options, 3},
+             {u"_TelProg", {ProgrammingPhonesByte, 1}, phone}}};
+}
+
 PartLayout phoneBookOptions()
 {
     PartLayout layout;
@@ -150,29 +152,17 @@ PartLayout phoneBookOptions()
     layout.blockSize = PhoneOptionsBlockSize;
     layout.encode = [](CodecContext& context, QByteArray& block, int) {
         Table& phones = context.tables.table(PhoneBookTable);
-        std::uint8_t programming = 0;
         visitRows(phones, [&](int row) {
-            if (row > PhoneBookSlots)
-                return;
-            std::uint8_t options = 0;
-            for (int bit = 0; bit < int(PhoneOptionFields.size()); ++bit)
-                options = withBit(options, bit, flagOf(phones, PhoneOptionFields[bit]));
-            writeByte(block, row - 1, options);
-            programming = withBit(programming, row - 1, flagOf(phones, u"_TelProg"));
+            if (row <= PhoneBookSlots)
+                writeFieldBits(phones, block, phoneFlagBits(row));
         });
-        writeByte(block, ProgrammingPhonesByte, programming);
         writeFieldBytes(parVariRow(context), block, CallParameterBytes);
     };
     layout.decode = [](CodecContext& context, const QByteArray& block, int) {
         Table& phones = context.tables.table(PhoneBookTable);
-        const std::uint8_t programming = readByte(block, ProgrammingPhonesByte);
         rewriteRows(phones, [&](int row) {
-            if (row > PhoneBookSlots)
-                return;
-            const std::uint8_t options = readByte(block, row - 1);
-            for (int bit = 0; bit < int(PhoneOptionFields.size()); ++bit)
-                setField(phones, PhoneOptionFields[bit], bitOf(options, bit));
-            setField(phones, u"_TelProg", bitOf(programming, row - 1));
+            if (row <= PhoneBookSlots)
+                readFieldBits(phones, block, phoneFlagBits(row));
         });
         Table& parameters = parVariRow(context);
         parameters.edit();
@@ -187,9 +177,17 @@ PartLayout phoneBookOptions()
 constexpr int SystemEventRecordBytes = 8; // a call type letter towards each of phones 1 to 8
 constexpr int SystemEventsPerBlock = 8;
 
-QString systemEventCallTypeField(int phone)
+constexpr std::array<QStringView, PhoneBookSlots> CallTypeFields{
+    u"_Tel1", u"_Tel2", u"_Tel3", u"_Tel4", u"_Tel5", u"_Tel6", u"_Tel7", u"_Tel8"};
+
+// The call type letters of the event whose record starts at `record`, towards phones 1 to 8.
+std::array<FieldByte, PhoneBookSlots> callTypeBytes(int record)
 {
-    return numberedText(QStringLiteral("_Tel"), phone);
+    std::array<FieldByte, PhoneBookSlots> bytes{};
+    for (int phone = 1; phone <= PhoneBookSlots; ++phone)
+        bytes[phone - 1] = {record + phone - 1, CallTypeFields[phone - 1], FieldByte::Letter,
+                            nullptr, eventCallTypes};
+    return bytes;
 }
 
 PartLayout systemEventCallTypes()
@@ -200,15 +198,8 @@ PartLayout systemEventCallTypes()
     layout.gathered = true;
     layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
         Table& events = context.tables.table(SystemEventTable);
-        visitRows(events, [&](int row) {
-            if ((row - 1) / SystemEventsPerBlock != blockNumber)
-                return;
-            const int record = SystemEventRecordBytes * ((row - 1) % SystemEventsPerBlock);
-            for (int phone = 1; phone <= PhoneBookSlots; ++phone) {
-                std::uint8_t letter = '-';
-                writeLetter(events, systemEventCallTypeField(phone), eventCallTypes(), letter);
-                writeByte(block, record + phone - 1, letter);
-            }
+        visitBlockRows(events, blockNumber, SystemEventsPerBlock, [&](int place) {
+            writeFieldBytes(events, block, callTypeBytes(SystemEventRecordBytes * place));
         });
     };
     // Only the rows the table holds and the blocks have room for are read; none is added.
@@ -216,11 +207,8 @@ PartLayout systemEventCallTypes()
         Table& events = context.tables.table(SystemEventTable);
         rewriteRows(events, [&](int row) {
             const int record = SystemEventRecordBytes * (row - 1);
-            if (record + SystemEventRecordBytes > bytes.size())
-                return;
-            for (int phone = 1; phone <= PhoneBookSlots; ++phone)
-                readLetter(events, systemEventCallTypeField(phone), eventCallTypes(),
-                           readByte(bytes, record + phone - 1));
+            if (record + SystemEventRecordBytes <= bytes.size())
+                readFieldBytes(events, bytes, callTypeBytes(record));
         });
     };
     return layout;
@@ -228,25 +216,16 @@ PartLayout systemEventCallTypes()
 
 // ---- PSTN line ---------------------------------------------------------------------------------
 
-constexpr std::array<FieldByte, 6> PstnLineBytes{{
+constexpr std::array<FieldByte, 9> PstnLineBytes{{
     {0, u"_PSTN_Notify", FieldByte::Flag},
+    {1, u"_PSTN_VoicePriority", FieldByte::Position, commPriorities},
+    {2, u"_PSTN_ContactIdPriority", FieldByte::Position, commPriorities},
     {3, u"_PSTN_DialtoneControl", FieldByte::Flag},
     {4, u"_PSTN_CtrlRingB", FieldByte::Flag},
+    {5, u"_PSTN_PauseRingB", FieldByte::Position, ringPauses},
     {6, u"_PSTN_LineControl", FieldByte::Flag},
     {7, u"_PSTN_SkypSegretery", FieldByte::Number},
     {8, u"_PSTN_AmpDTMF", FieldByte::Number},
-}};
-
-struct PstnListedByte
-{
-    int offset;
-    QStringView field;
-    PositionForm (*form)();
-};
-const std::array<PstnListedByte, 3> PstnListedBytes{{
-    {1, u"_PSTN_VoicePriority", commPriorities},
-    {2, u"_PSTN_ContactIdPriority", commPriorities},
-    {5, u"_PSTN_PauseRingB", ringPauses},
 }};
 
 PartLayout pstnLine()
@@ -254,17 +233,11 @@ PartLayout pstnLine()
     PartLayout layout;
     layout.tables = {{PstnRecord}};
     layout.encode = [](CodecContext& context, QByteArray& block, int) {
-        Table& installation = context.tables.table(PstnRecord);
-        writeFieldBytes(installation, block, PstnLineBytes);
-        for (const PstnListedByte& listed : PstnListedBytes)
-            writeByte(block, listed.offset,
-                      writePosition(installation, listed.field, listed.form()));
+        writeFieldBytes(context.tables.table(PstnRecord), block, PstnLineBytes);
     };
     layout.decode = [](CodecContext& context, const QByteArray& block, int) {
         Table& installation = context.tables.table(PstnRecord);
         installation.edit();
-        for (const PstnListedByte& listed : PstnListedBytes)
-            readPosition(installation, listed.field, listed.form(), readByte(block, listed.offset));
         readFieldBytes(installation, block, PstnLineBytes);
         installation.post();
     };

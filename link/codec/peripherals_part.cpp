@@ -9,6 +9,7 @@
 #include "texts/numbered_texts.h"
 
 #include <array>
+#include <vector>
 
 namespace kvr {
 
@@ -18,36 +19,41 @@ constexpr int PeripheralsBlockSize = 60;
 // The block has room for eight rows of every table and eight LED rows per key socket.
 constexpr int PeripheralRowsInBlock = 8;
 
-// A table whose rows are present or not, one bit each in one byte.
-struct EnableGroup
-{
-    const char16_t* table;
-    int byte;
-};
-
-// In the order a read sets them: enabling an expansion runs its data rules.
-constexpr EnableGroup GsmModules{u"CDSet_ExpGSM", 0};
-constexpr std::array<EnableGroup, 3> Expansions{{
-    {u"CDSet_ExpIP", 4},
-    {u"CDSet_ExpIngressi", 3},
-    {u"CDSet_ExpUscite", 7},
-}};
-constexpr EnableGroup RadioExpansions{u"CDSet_ExpRadio", 27};
-
-// Keypads and key sockets: the enable bits, then one half byte of sound options for each, the
-// odd device in the high half, the first option in the lowest bit of the half.
-struct SoundGroup
-{
-    EnableGroup enable;
-    int soundBytes;
-    int sounds;
-};
-constexpr SoundGroup Keypads{{u"CDSet_Tastiere", 11}, 12, 4};
-constexpr SoundGroup KeySockets{{u"CDSet_Prese", 19}, 20, 3};
-
-constexpr const char16_t* Leds = u"CDSet_Leds";
-constexpr int LedBytes = 28;
+constexpr const char16_t* KeySocketTable = u"CDSet_Prese";
 constexpr int LedsPerSocket = 4;
+
+// One stretch of the block and the table whose rows it carries.
+struct PeripheralGroup
+{
+    enum Kind
+    {
+        Enables,    // whether each row is present, one bit each in one byte
+        GsmEnables, // as Enables, on the panel types that carry the GSM byte
+        // Keypads and key sockets: the enable bits, then one half byte of sound options for
+        // each, the odd device in the high half, the first option in the lowest bit of the half.
+        Sounds,
+        Leds, // a byte per LED of each key socket, a bit per LED row
+    };
+
+    Kind kind;
+    const char16_t* table;
+    int byte; // of the enable bits, or the first LED byte
+    int soundBytes = 0;
+    int sounds = 0;
+};
+
+// The whole block, in the order a read sets the tables: enabling an expansion runs its data
+// rules.
+constexpr std::array<PeripheralGroup, 8> PeripheralGroups{{
+    {PeripheralGroup::GsmEnables, u"CDSet_ExpGSM", 0},
+    {PeripheralGroup::Enables, u"CDSet_ExpIP", 4},
+    {PeripheralGroup::Enables, u"CDSet_ExpIngressi", 3},
+    {PeripheralGroup::Enables, u"CDSet_ExpUscite", 7},
+    {PeripheralGroup::Sounds, u"CDSet_Tastiere", 11, 12, 4},
+    {PeripheralGroup::Sounds, KeySocketTable, 19, 20, 3},
+    {PeripheralGroup::Enables, u"CDSet_ExpRadio", 27},
+    {PeripheralGroup::Leds, u"CDSet_Leds", 28},
+}};
 
 QString soundField(int sound)
 {
@@ -65,12 +71,12 @@ bool carriesGsm(int panelType)
     return panelType != 1 && panelType != 2 && panelType != 7 && panelType != 8;
 }
 
-BitGroup bitsOf(const EnableGroup& group)
+BitGroup bitsOf(const PeripheralGroup& group)
 {
     return {group.byte, 1};
 }
 
-int soundByte(const SoundGroup& group, int device)
+int soundByte(const PeripheralGroup& group, int device)
 {
     return group.soundBytes + (device - 1) / 2;
 }
@@ -80,14 +86,14 @@ Nibble soundHalf(int device)
     return device % 2 == 1 ? Nibble::High : Nibble::Low;
 }
 
-int ledByte(int socket, int led)
+int ledByte(const PeripheralGroup& leds, int socket, int led)
 {
-    return LedBytes + LedsPerSocket * (socket - 1) + (led - 1);
+    return leds.byte + LedsPerSocket * (socket - 1) + (led - 1);
 }
 
 // ---- writing ------------------------------------------------------------------------------
 
-void encodeEnables(Table& table, QByteArray& bytes, const EnableGroup& group)
+void encodeEnables(Table& table, QByteArray& bytes, const PeripheralGroup& group)
 {
     visitRows(table, [&](int row) {
         if (row <= PeripheralRowsInBlock)
@@ -95,9 +101,9 @@ void encodeEnables(Table& table, QByteArray& bytes, const EnableGroup& group)
     });
 }
 
-void encodeSounds(Table& table, QByteArray& bytes, const SoundGroup& group)
+void encodeSounds(Table& table, QByteArray& bytes, const PeripheralGroup& group)
 {
-    encodeEnables(table, bytes, group.enable);
+    encodeEnables(table, bytes, group);
     visitRows(table, [&](int device) {
         if (device > PeripheralRowsInBlock)
             return;
@@ -109,7 +115,7 @@ void encodeSounds(Table& table, QByteArray& bytes, const SoundGroup& group)
     });
 }
 
-void encodeLeds(Table& sockets, Table& leds, QByteArray& bytes)
+void encodeLeds(Table& sockets, Table& leds, QByteArray& bytes, const PeripheralGroup& group)
 {
     visitRows(sockets, [&](int socket) {
         if (socket > PeripheralRowsInBlock)
@@ -118,7 +124,7 @@ void encodeLeds(Table& sockets, Table& leds, QByteArray& bytes)
             if (row > PeripheralRowsInBlock)
                 return;
             for (int led = 1; led <= LedsPerSocket; ++led)
-                writeBit(bytes, {ledByte(socket, led), 1}, row, flagOf(leds, ledField(led)));
+                writeBit(bytes, {ledByte(group, socket, led), 1}, row, flagOf(leds, ledField(led)));
         });
     });
 }
@@ -126,20 +132,20 @@ void encodeLeds(Table& sockets, Table& leds, QByteArray& bytes)
 // ---- reading ------------------------------------------------------------------------------
 
 // Rows past the eighth have no bit and are read as not present.
-bool enableBit(const QByteArray& bytes, const EnableGroup& group, int row)
+bool enableBit(const QByteArray& bytes, const PeripheralGroup& group, int row)
 {
     return bitsOf(group).holds(row) && readBit(bytes, bitsOf(group), row);
 }
 
-void decodeEnables(Table& table, const QByteArray& bytes, const EnableGroup& group)
+void decodeEnables(Table& table, const QByteArray& bytes, const PeripheralGroup& group)
 {
     rewriteRows(table, [&](int row) { setField(table, u"_Enable", enableBit(bytes, group, row)); });
 }
 
-void decodeSounds(Table& table, const QByteArray& bytes, const SoundGroup& group)
+void decodeSounds(Table& table, const QByteArray& bytes, const PeripheralGroup& group)
 {
     rewriteRows(table, [&](int device) {
-        setField(table, u"_Enable", enableBit(bytes, group.enable, device));
+        setField(table, u"_Enable", enableBit(bytes, group, device));
         if (device > PeripheralRowsInBlock)
             return;
         const int sounds = readNibble(readByte(bytes, soundByte(group, device)), soundHalf(device));
@@ -150,7 +156,7 @@ void decodeSounds(Table& table, const QByteArray& bytes, const SoundGroup& group
 
 // The LED rows of a socket past the eighth, and every LED row of a socket past the eighth, have
 // no bits and keep their flags.
-void decodeLeds(Table& sockets, Table& leds, const QByteArray& bytes)
+void decodeLeds(Table& sockets, Table& leds, const QByteArray& bytes, const PeripheralGroup& group)
 {
     visitRows(sockets, [&](int socket) {
         if (socket > PeripheralRowsInBlock)
@@ -159,9 +165,48 @@ void decodeLeds(Table& sockets, Table& leds, const QByteArray& bytes)
             if (row > PeripheralRowsInBlock)
                 return;
             for (int led = 1; led <= LedsPerSocket; ++led)
-                setField(leds, ledField(led), readBit(bytes, {ledByte(socket, led), 1}, row));
+                setField(leds, ledField(led),
+                         readBit(bytes, {ledByte(group, socket, led), 1}, row));
         });
     });
+}
+
+// The groups the panel type's block carries.
+std::vector<const PeripheralGroup*> groupsOf(int panelType)
+{
+    std::vector<const PeripheralGroup*> groups;
+    for (const PeripheralGroup& group : PeripheralGroups)
+        if (group.kind != PeripheralGroup::GsmEnables || carriesGsm(panelType))
+            groups.push_back(&group);
+    return groups;
+}
+
+void encodeGroup(ConfigurationTables& tables, QByteArray& bytes, const PeripheralGroup& group)
+{
+    Table& table = tables.table(group.table);
+    switch (group.kind) {
+    case PeripheralGroup::Enables:
+    case PeripheralGroup::GsmEnables:
+        return encodeEnables(table, bytes, group);
+    case PeripheralGroup::Sounds:
+        return encodeSounds(table, bytes, group);
+    case PeripheralGroup::Leds:
+        return encodeLeds(tables.table(KeySocketTable), table, bytes, group);
+    }
+}
+
+void decodeGroup(ConfigurationTables& tables, const QByteArray& bytes, const PeripheralGroup& group)
+{
+    Table& table = tables.table(group.table);
+    switch (group.kind) {
+    case PeripheralGroup::Enables:
+    case PeripheralGroup::GsmEnables:
+        return decodeEnables(table, bytes, group);
+    case PeripheralGroup::Sounds:
+        return decodeSounds(table, bytes, group);
+    case PeripheralGroup::Leds:
+        return decodeLeds(tables.table(KeySocketTable), table, bytes, group);
+    }
 }
 
 } // namespace
@@ -169,32 +214,16 @@ void decodeLeds(Table& sockets, Table& leds, const QByteArray& bytes)
 PartLayout peripheralsPart()
 {
     PartLayout layout;
-    layout.tables = {{GsmModules.table},      {u"CDSet_ExpIP"},
-                     {u"CDSet_ExpIngressi"},  {u"CDSet_ExpUscite"},
-                     {Keypads.enable.table},  {KeySockets.enable.table},
-                     {RadioExpansions.table}, {Leds}};
+    for (const PeripheralGroup& group : PeripheralGroups)
+        layout.tables.emplace_back(group.table);
     layout.blockSize = PeripheralsBlockSize;
     layout.encode = [](CodecContext& context, QByteArray& bytes, int) {
-        ConfigurationTables& tables = context.tables;
-        if (carriesGsm(tables.GetPanelType()))
-            encodeEnables(tables.table(GsmModules.table), bytes, GsmModules);
-        for (const EnableGroup& group : Expansions)
-            encodeEnables(tables.table(group.table), bytes, group);
-        encodeSounds(tables.table(Keypads.enable.table), bytes, Keypads);
-        encodeSounds(tables.table(KeySockets.enable.table), bytes, KeySockets);
-        encodeEnables(tables.table(RadioExpansions.table), bytes, RadioExpansions);
-        encodeLeds(tables.table(KeySockets.enable.table), tables.table(Leds), bytes);
+        for (const PeripheralGroup* group : groupsOf(context.tables.GetPanelType()))
+            encodeGroup(context.tables, bytes, *group);
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
-        ConfigurationTables& tables = context.tables;
-        if (carriesGsm(tables.GetPanelType()))
-            decodeEnables(tables.table(GsmModules.table), bytes, GsmModules);
-        for (const EnableGroup& group : Expansions)
-            decodeEnables(tables.table(group.table), bytes, group);
-        decodeSounds(tables.table(Keypads.enable.table), bytes, Keypads);
-        decodeSounds(tables.table(KeySockets.enable.table), bytes, KeySockets);
-        decodeEnables(tables.table(RadioExpansions.table), bytes, RadioExpansions);
-        decodeLeds(tables.table(KeySockets.enable.table), tables.table(Leds), bytes);
+        for (const PeripheralGroup* group : groupsOf(context.tables.GetPanelType()))
+            decodeGroup(context.tables, bytes, *group);
     };
     return layout;
 }

@@ -7,6 +7,7 @@
 #include "panel/panel_models.h"
 #include "part_transfer.h"
 #include "protocol/exchange_result.h"
+#include "protocol/link_log.h"
 #include "protocol/panel_parts.h"
 #include "protocol/port_control.h"
 #include "transfer_scripts.h"
@@ -54,6 +55,22 @@ const char16_t* const PartsSent = u"Parti inviate alla centrale: %1 di %2.";
 const char16_t* const PartCutShort =
     u"La parte in corso si è fermata al blocco %1 di %2 e può essere incompleta.";
 
+// What one exchange came to, for the link's log; empty when it went through.
+QString exchangeFailure(int result, const QString& failureText)
+{
+    switch (result) {
+    case ExchangeResult::Refused:
+    case ExchangeResult::LoginRefused:
+        return QStringLiteral("refused by the panel");
+    case ExchangeResult::NoValidReply:
+        return QStringLiteral("no valid reply");
+    case ExchangeResult::Failed:
+        return QStringLiteral("failed: ") + failureText;
+    default:
+        return QString();
+    }
+}
+
 QString modelText(int typeId)
 {
     const QStringList& names = PanelModelNames();
@@ -80,11 +97,14 @@ TransferEngine::TransferEngine(LinkState& state, PartTransfer& codec, PortContro
 int TransferEngine::StartTransfer(int section, int direction)
 {
     if (!port_.portChosen()) {
+        qCInfo(kvrLink) << "transfer of section" << section << "not started: no port chosen";
         refuseStart();
         dialogs_.showPortDialog();
         return 0;
     }
     if (!port_.hasPort()) {
+        qCInfo(kvrLink) << "transfer of section" << section
+                        << "not started: the port is not set up";
         refuseStart();
         return 0;
     }
@@ -102,6 +122,8 @@ int TransferEngine::StartTransfer(int section, int direction)
     state_.StepScript = std::move(*script);
     state_.StepIndex = 0;
     state_.TransferDirection = direction;
+    qCInfo(kvrLink) << "transfer of section" << section
+                    << (direction == 1 ? "to the panel begins" : "from the panel begins");
     if (direction == 1 && !partsCanBeWritten())
         return 0;
     timer_.start();
@@ -134,6 +156,7 @@ bool TransferEngine::partsCanBeWritten()
                 codec_.checkBeforeWrite(step);
     } catch (const std::exception& error) {
         failureText_ = errorText(error);
+        qCInfo(kvrLink).noquote() << "write refused before the first frame:" << failureText_;
         endTransfer(End::Error);
         return false;
     }
@@ -236,15 +259,21 @@ void TransferEngine::Timer1Timer()
 int TransferEngine::exchange(int part, int block)
 {
     const int direction = part == PanelParts::Login ? 0 : state_.TransferDirection;
+    int result = ExchangeResult::Failed;
     try {
-        const int result = codec_.TransferPart(part, block, direction);
+        result = codec_.TransferPart(part, block, direction);
         if (result == ExchangeResult::Failed)
             failureText_ = lastErrorText_();
-        return result;
     } catch (const std::exception& error) {
         failureText_ = errorText(error);
-        return ExchangeResult::Failed;
     }
+    if (const QString failure = exchangeFailure(result, failureText_); !failure.isEmpty())
+        qCInfo(kvrLink).noquote() << QStringLiteral("part %1 block %2 %3:")
+                                         .arg(part)
+                                         .arg(block)
+                                         .arg(direction == 1 ? "write" : "read")
+                                  << failure;
+    return result;
 }
 
 void TransferEngine::markBusy()
@@ -407,8 +436,32 @@ std::optional<QString> TransferEngine::warningFor(End end) const
     return std::nullopt;
 }
 
+const char* TransferEngine::endName(End end)
+{
+    switch (end) {
+    case End::Finish:
+        return "finished";
+    case End::Declined:
+        return "declined: the panel is of another type";
+    case End::Replaced:
+        return "replaced by another transfer";
+    case End::Stopped:
+        return "stopped";
+    case End::Interrupted:
+        return "interrupted";
+    case End::Failed:
+        return "failed";
+    case End::NoAnswer:
+        return "failed: no answer";
+    case End::Error:
+        break;
+    }
+    return "failed with an error";
+}
+
 void TransferEngine::endTransfer(End end)
 {
+    qCInfo(kvrLink) << "transfer of section" << section_ << "ends:" << endName(end);
     const std::optional<QString> warning = warningFor(end);
     keptText_.clear();
     // Taken at every end, so that none is left for the next transfer.

@@ -82,6 +82,7 @@ private:
     // Refused and invalid replies end the transfer at `endStep`; a failed exchange with its text.
     void endOnFailure(int result, int endStep);
     std::optional<QString> warningFor(End end) const;
+    static const char* endName(End end); // for the link's log
     void endTransfer(End end);
 
     LinkState& state_;

@@ -47,6 +47,19 @@ bool isLoginRequest(const QByteArray& frame, int length, int kind)
            byteAt(frame, CommandTwoOffset) == PanelParts::Login;
 }
 
+// The DATA of a login request is the panel's password; the caller knows the other frames whose
+// DATA is a password or codes.
+bool hidesData(const QByteArray& frame, int length, int kind, bool hideData)
+{
+    return hideData || isLoginRequest(frame, length, kind);
+}
+
+// The bytes between the header and the checksum.
+bool isDataByte(int index, int length)
+{
+    return index >= PanelFrameLayout::DataOffset && index + 2 < length;
+}
+
 } // namespace
 
 QString TwoHexDigits(std::uint8_t value)
@@ -70,11 +83,11 @@ QStringList FrameTraceLines(const QByteArray& frame, int length, int kind, bool 
             "------------------------------- RX ----------------------------------");
 
     const auto at = [&frame](int i) { return i < frame.size() ? byteAt(frame, i) : 0; };
-    const bool hidePassword = hideData || isLoginRequest(frame, length, kind);
+    const bool hidden = hidesData(frame, length, kind, hideData);
     for (int i = 0; i + 2 < length; ++i) {
-        if (i < PanelFrameLayout::DataOffset)
+        if (!isDataByte(i, length))
             lines << byteLine(HeaderLabels[i], i, at(i), i == 0 ? FirstTail : OtherTail);
-        else if (hidePassword)
+        else if (hidden)
             lines << hiddenLine(i);
         else
             lines << byteLine(DataLabel, i, at(i), OtherTail);
@@ -85,6 +98,19 @@ QStringList FrameTraceLines(const QByteArray& frame, int length, int kind, bool 
     lines << byteLine(EndLabel, length - 1, at(length - 1), OtherTail);
     lines << QStringLiteral("------  byte: %1--------").arg(length);
     return lines;
+}
+
+QString FrameHexLine(const QByteArray& frame, int kind, bool hideData)
+{
+    const int length = static_cast<int>(frame.size());
+    if (length == 0)
+        return QStringLiteral("none");
+    const bool hidden = hidesData(frame, length, kind, hideData);
+    QStringList pairs;
+    for (int i = 0; i < length; ++i)
+        pairs << (hidden && isDataByte(i, length) ? QStringLiteral("**")
+                                                  : TwoHexDigits(byteAt(frame, i)));
+    return pairs.join(u' ');
 }
 
 } // namespace kvr

@@ -25,4 +25,8 @@ QString NoBytesTraceLine();
 // caller knows to carry another password or codes (`hideData`).
 QStringList FrameTraceLines(const QByteArray& frame, int length, int kind, bool hideData = false);
 
+// The whole frame as one line of hex pairs for the link's log, with the DATA the trace hides shown
+// as "**"; "none" for no bytes.
+QString FrameHexLine(const QByteArray& frame, int kind, bool hideData = false);
+
 } // namespace kvr

@@ -3,6 +3,7 @@
 #include "errors/error.h"
 #include "exchange_result.h"
 #include "frame_trace_lines.h"
+#include "link_log.h"
 #include "panel_frame.h"
 #include "panel_parts.h"
 #include "serial/serial_port.h"
@@ -111,8 +112,10 @@ int PanelLink::exchange(int part, int block, const QByteArray& data, bool write)
     if (replyWait_)
         replyWait_();
     const QByteArray reply = port_->receive(ReplyCapacity, choice_.replyTimeoutMs());
+    const bool hideData = carriesSecret(part, block) && !write;
+    qCDebug(kvrLink).noquote() << "RX" << FrameHexLine(reply, FrameTraceKind::Received, hideData);
     if (traceVisible())
-        traceReceived(reply, carriesSecret(part, block) && !write);
+        traceReceived(reply, hideData);
     if (!isValidReply(reply))
         return ExchangeResult::NoValidReply;
 
@@ -124,9 +127,10 @@ int PanelLink::SendFrame(const QByteArray& data, std::uint16_t commandWord, std:
                          bool write)
 {
     const QByteArray frame = PanelFrame(data, commandWord, block, write);
+    const bool hideData = write && carriesSecret(commandWord, block);
+    qCDebug(kvrLink).noquote() << "TX" << FrameHexLine(frame, FrameTraceKind::Sent, hideData);
     if (traceVisible())
-        LogFrame(frame, static_cast<int>(frame.size()), FrameTraceKind::Sent,
-                 write && carriesSecret(commandWord, block));
+        LogFrame(frame, static_cast<int>(frame.size()), FrameTraceKind::Sent, hideData);
 
     if (!port_) {
         // Sets the port up as the dialog's OK would; when that fails its text is the reason.

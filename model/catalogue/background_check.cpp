@@ -1,13 +1,13 @@
 #include "background_check.h"
 
-#include "catalogue_error.h"
-
+#include "errors/error.h"
 #include "schema/schema.h"
 
 namespace kvr {
 
-BackgroundCheck::BackgroundCheck(const QString& path, const Schema& schema, Done done)
-    : path_(path), schema_(schema), done_(std::move(done))
+BackgroundCheck::BackgroundCheck(const QString& path, const Schema& schema, Done done,
+                                 TableCheck checkTable)
+    : path_(path), schema_(schema), done_(std::move(done)), checkTable_(std::move(checkTable))
 {
     // The start-up in progress comes first: it reads what it shows while nothing else reads.
     QMetaObject::invokeMethod(
@@ -71,8 +71,9 @@ void BackgroundCheck::run()
                 break;
         const std::lock_guard lock(mutex_);
         check_ = nullptr;
-    } catch (const CatalogueError& error) {
-        outcome.failure = error.message();
+    } catch (...) {
+        // Anything that left the thread would end the program.
+        outcome.failure = caughtErrorText();
     }
     const std::lock_guard lock(mutex_);
     if (!stopping_)
@@ -95,9 +96,9 @@ bool BackgroundCheck::checkTable(CatalogueCheck& check, const TableDef& table,
         std::optional<TableDamage> found;
         QString failure;
         try {
-            found = check.checkTable(table);
-        } catch (const CatalogueError& error) {
-            failure = error.message();
+            found = checkTable_(check, table);
+        } catch (...) {
+            failure = caughtErrorText();
         }
         {
             const std::lock_guard lock(mutex_);

@@ -29,9 +29,13 @@ class BackgroundCheck
 {
 public:
     using Done = std::function<void(const CheckOutcome&)>;
+    // How one table is checked; whatever it throws ends the check with its text as the failure.
+    using TableCheck =
+        std::function<std::optional<TableDamage>(CatalogueCheck& check, const TableDef& table)>;
 
     // `done` is not called once the object is gone. The schema must outlive the object.
-    BackgroundCheck(const QString& path, const Schema& schema, Done done);
+    BackgroundCheck(const QString& path, const Schema& schema, Done done,
+                    TableCheck checkTable = &CatalogueCheck::checkTable);
     ~BackgroundCheck(); // stops the check and waits for its thread
     BackgroundCheck(const BackgroundCheck&) = delete;
     BackgroundCheck& operator=(const BackgroundCheck&) = delete;
@@ -60,6 +64,7 @@ private:
     const QString path_;
     const Schema& schema_;
     Done done_;
+    const TableCheck checkTable_;
     QObject receiver_; // lives on the thread that made the object, where `done` runs
 
     std::mutex mutex_;

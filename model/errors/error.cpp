@@ -10,4 +10,15 @@ QString errorText(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+QString caughtErrorText()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return errorText(error);
+    } catch (...) {
+        return QStringLiteral("An error of unknown kind");
+    }
+}
+
 } // namespace kvr

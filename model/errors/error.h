@@ -27,4 +27,8 @@ private:
 // The text of any exception: the message of an Error, the UTF-8 text of any other.
 QString errorText(const std::exception& error);
 
+// The text of the exception being handled, whatever was thrown: errorText of a std::exception,
+// a plain statement for anything else. Only for use inside a catch block.
+QString caughtErrorText();
+
 } // namespace kvr

@@ -2,15 +2,21 @@
 #include "support/test_environment.h"
 
 #include "dataset/dataset_error.h"
+#include "errorlog/error_log.h"
 #include "shell/program_application.h"
 #include "texts/main_window_texts.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace kvr::test {
 namespace {
@@ -63,7 +69,68 @@ TEST_F(ProgramApplicationTest, ADatasetErrorFromAnEventHandlerIsShownAndTheProgr
     EXPECT_EQ(window.keys, 2);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.at(0).title, mainWindowTexts().windowCaption);
-    EXPECT_EQ(boxes.at(0).text, QStringLiteral("CDSet_Kelvaro: Dataset not in edit or insert mode"));
+    EXPECT_EQ(boxes.at(0).text,
+              QStringLiteral("CDSet_Kelvaro: Dataset not in edit or insert mode"));
+}
+
+// The lines of each record of the error log in `folder`, without their time stamps.
+QStringList loggedLines(const QTemporaryDir& folder)
+{
+    QFile log(folder.filePath(QString::fromLatin1(kErrorLogFileName)));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLocal8Bit(log.readAll()).split(QStringLiteral("\r\n"));
+    lines.removeIf([](const QString& line) {
+        return line.isEmpty() || line.startsWith(QLatin1String("Error Time Stamp: "));
+    });
+    return lines;
+}
+
+// Anything else than the program's own errors is a fault: it is logged with the event it met as
+// well as shown, and the events after it are handled as if nothing had happened.
+TEST_F(ProgramApplicationTest, AnyExceptionFromAnEventHandlerIsShownLoggedAndTheLoopGoesOn)
+{
+    struct NotAnException
+    {};
+    struct Case
+    {
+        const char* name;
+        std::function<void()> raise;
+        QString shown;
+        QStringList logged;
+    };
+    const Case cases[] = {
+        {"standard",
+         [] { throw std::out_of_range("no such row"); },
+         QStringLiteral("no such row"),
+         {QStringLiteral("Error Class: std::out_of_range"),
+          QStringLiteral("Error Message: no such row"),
+          QStringLiteral("Error String:  Timer to QTimer")}},
+        {"unknown",
+         [] { throw NotAnException(); },
+         QStringLiteral("An error of unknown kind"),
+         {QStringLiteral("Error String:  Timer to QTimer: An error of unknown kind")}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir logFolder;
+        static_cast<ProgramApplication*>(QCoreApplication::instance())
+            ->setErrorLogFolder(logFolder.path());
+        boxes.clear();
+        QTimer failing;
+        failing.setSingleShot(true);
+        QObject::connect(&failing, &QTimer::timeout, [&] {
+            closeNextBox();
+            c.raise();
+        });
+        bool later = false;
+        failing.start(0);
+        QTimer::singleShot(0, [&later] { later = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return later && !boxes.isEmpty(); })) << c.name;
+        ASSERT_EQ(boxes.size(), 1) << c.name;
+        EXPECT_EQ(boxes.at(0).title, mainWindowTexts().windowCaption) << c.name;
+        EXPECT_EQ(boxes.at(0).text, c.shown) << c.name;
+        EXPECT_EQ(loggedLines(logFolder), c.logged) << c.name;
+    }
 }
 
 TEST_F(ProgramApplicationTest, ADatasetErrorFromATimerIsShownAndTheLoopGoesOn)

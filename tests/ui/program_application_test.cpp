@@ -139,8 +139,7 @@ TEST_F(ProgramApplicationTest, ADatasetErrorFromATimerIsShownAndTheLoopGoesOn)
     QTimer::singleShot(0, [] { throw DatasetError(QStringLiteral("timer")); });
     QTimer::singleShot(0, [&later] { later = true; });
     closeNextBox();
-    QTest::qWait(50);
-    EXPECT_TRUE(later);
+    ASSERT_TRUE(QTest::qWaitFor([&later] { return later; })) << "the loop stopped at the error";
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.at(0).text, QStringLiteral("timer"));
 }

@@ -15,6 +15,7 @@
 #include "texts/main_window_texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +33,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kvr::test {
@@ -221,7 +223,15 @@ TEST_F(RegistryProgramTest, ANewInstallationIsMadeWhateverTheGridWasDoing)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, firstName);
     QTest::mouseClick(registry->Button_Ok, Qt::LeftButton);
     ASSERT_FALSE(registry->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // The editor is due once no double click can follow, on the grid's own timer.
+    const auto editorDue = [&grid] {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&grid);
+        return std::any_of(timers.begin(), timers.end(), [](const auto& timer) {
+            return timer.interval == QApplication::doubleClickInterval();
+        });
+    };
+    ASSERT_TRUE(editorDue());
+    ASSERT_TRUE(QTest::qWaitFor([&editorDue] { return !editorDue(); }));
 
     main().action(1)->trigger();
     EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr) << "no editor opened unseen";

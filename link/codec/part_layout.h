@@ -73,6 +73,14 @@ public:
         const auto found = layouts_.find(part);
         return found == layouts_.end() ? nullptr : &found->second;
     }
+    // The part numbers that have a layout, in ascending order.
+    std::vector<int> parts() const
+    {
+        std::vector<int> numbers;
+        for (const auto& [part, layout] : layouts_)
+            numbers.push_back(part);
+        return numbers;
+    }
 
 private:
     std::map<int, PartLayout> layouts_;

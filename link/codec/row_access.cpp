@@ -70,7 +70,7 @@ namespace {
 // Row `row` (from 1) and its name, as the user finds it in the grid.
 QString rowNamed(Table& table, int row)
 {
-    const int name = table.def().fieldIndex(u"_Nome");
+    const int name = table.def().findFieldIndex(u"_Nome");
     if (name < 0)
         return QString::number(row);
     return QStringLiteral("%1 \"%2\"").arg(row).arg(table.valueAt(row - 1, name).toString());

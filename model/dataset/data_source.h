@@ -32,8 +32,9 @@ public:
     Table& table() const { return table_; }
 
     // Nested tables are not shown, so columns and fields do not line up one to one.
-    int fieldIndexOfColumn(int column) const;       // -1 when there is no such column
-    int columnOfField(QStringView fieldName) const; // -1 when the field is not shown
+    int fieldIndexOfColumn(int column) const; // -1 when there is no such column
+    // -1 when the field is not shown; throws DatasetError when the table has no such field.
+    int columnOfField(QStringView fieldName) const;
 
     // Makes the current row of a grid and the table's current row follow each other. Several
     // selection models of this data source may be bound at once, also over proxies that keep

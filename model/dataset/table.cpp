@@ -25,15 +25,13 @@ Table::~Table() = default;
 
 Field* Table::findField(QStringView fieldName)
 {
-    const int index = def_.fieldIndex(fieldName);
+    const int index = def_.findFieldIndex(fieldName);
     return index < 0 ? nullptr : fields_[static_cast<std::size_t>(index)].get();
 }
 
 Field& Table::fieldByName(QStringView fieldName)
 {
-    if (Field* found = findField(fieldName))
-        return *found;
-    throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(def_.name, fieldName));
+    return *fields_[static_cast<std::size_t>(def_.fieldIndex(fieldName))];
 }
 
 // ---- rows in view -------------------------------------------------------------------------
@@ -266,8 +264,6 @@ bool Table::locate(QStringView fieldName, const QVariant& value)
 {
     checkBrowseMode();
     const int field = def_.fieldIndex(fieldName);
-    if (field < 0)
-        throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(def_.name, fieldName));
     QVariant wanted;
     try {
         wanted = FieldValue::coerce(def_.fields[static_cast<std::size_t>(field)], value);
@@ -561,8 +557,7 @@ void Table::markInstallationChanged(Record& record)
 
 void Table::addIndex(const QString& indexName, const QString& fieldName, bool descending)
 {
-    if (def_.fieldIndex(fieldName) < 0)
-        throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(def_.name, fieldName));
+    def_.fieldIndex(fieldName); // refuses a field the table lacks
     indexes_.insert(indexName, IndexDef{fieldName, descending});
     if (indexName == indexName_)
         chooseOrder();
@@ -588,8 +583,8 @@ void Table::setIndexName(const QString& indexName)
 
 void Table::setIndexFieldNames(const QString& fieldName)
 {
-    if (!fieldName.isEmpty() && def_.fieldIndex(fieldName) < 0)
-        throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(def_.name, fieldName));
+    if (!fieldName.isEmpty())
+        def_.fieldIndex(fieldName); // refuses a field the table lacks
     checkBrowseMode();
     indexName_.clear();
     indexField_ = fieldName;

@@ -1,5 +1,7 @@
 #include "table_def.h"
 
+#include "dataset_error.h"
+
 namespace kvr {
 
 const char* fieldTypeName(FieldType type)
@@ -26,6 +28,14 @@ const char* fieldTypeName(FieldType type)
 }
 
 int TableDef::fieldIndex(QStringView fieldName) const
+{
+    const int index = findFieldIndex(fieldName);
+    if (index < 0)
+        throw DatasetError(QStringLiteral("%1: Field '%2' not found").arg(name, fieldName));
+    return index;
+}
+
+int TableDef::findFieldIndex(QStringView fieldName) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (fields[i].name == fieldName)

@@ -49,7 +49,11 @@ struct TableDef
     int parentField = -1; // the NestedTable field of the parent that holds this table
     int childCount = 0;   // number of NestedTable fields
 
+    // The place of the field in `fields`; throws DatasetError when the table has no field of
+    // that name, so that a misspelt name stops the code that asked for it.
     int fieldIndex(QStringView fieldName) const;
+    // The same for a name the table may lack: -1 then.
+    int findFieldIndex(QStringView fieldName) const;
     bool isNested() const { return parentTable >= 0; }
 };
 

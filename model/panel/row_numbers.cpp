@@ -61,6 +61,14 @@ std::optional<RowNumbers> rowNumbersOf(const PanelLimits& limits, QStringView ta
     return std::nullopt;
 }
 
+QStringList numberedTableNames()
+{
+    QStringList names;
+    for (const NumberedTable& numbered : kNumberedTables)
+        names << numbered.table.toString();
+    return names;
+}
+
 std::optional<int> freeRowNumber(const Table& table, RowNumbers numbers, int ownPosition)
 {
     const int id = table.def().fieldIndex(u"_ID");

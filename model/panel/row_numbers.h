@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -20,6 +21,8 @@ struct RowNumbers
 // None for a table whose `_ID` names a row of another table (the links, zones and the radio
 // zones) or no slot of the panel; only the program makes their rows.
 std::optional<RowNumbers> rowNumbersOf(const PanelLimits& limits, QStringView tableName);
+// The tables that have numbers, by the names rowNumbersOf knows them by.
+QStringList numberedTableNames();
 
 // A number of `numbers` that no row of the table holds, the row at `ownPosition` (from 0) being
 // the one to number: the number of its place when that one is free, else the lowest free one;

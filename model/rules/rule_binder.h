@@ -21,7 +21,9 @@ struct RuleContext
     std::function<bool()> transferActive;
 };
 
-// Binds the rules to the events of a set of tables, by the handler names the tables carry.
+// Binds the rules to the events of a set of tables, by the handler names the tables carry. A
+// name that no table of the catalogue carries throws DatasetError when it is bound: a misspelt
+// name would otherwise leave its rule unbound, silently.
 class RuleBinder
 {
 public:

@@ -1,6 +1,7 @@
 #include "table_fixture.h"
 
 #include "dataset/data_source.h"
+#include "dataset/dataset_error.h"
 
 #include <QAbstractItemModelTester>
 #include <QIdentityProxyModel>
@@ -145,8 +146,8 @@ TEST(DataSourceLayout, ShowsEveryValueFieldInOrderAndNoNestedTable)
     EXPECT_EQ(zones.fieldIndexOfColumn(5), -1);
     EXPECT_EQ(zones.fieldIndexOfColumn(-1), -1);
     EXPECT_EQ(zones.columnOfField(u"_Sensors"), -1) << "a nested table has no column";
-    EXPECT_EQ(zones.columnOfField(u"_Missing"), -1);
     EXPECT_EQ(sites.columnOfField(u"_Notes"), -1);
+    EXPECT_THROW(zones.columnOfField(u"_Missing"), DatasetError) << "a misspelt name is no column";
     EXPECT_EQ(zones.headerData(0, Qt::Vertical).toInt(), 1) << "rows are numbered from one";
 }
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace kvr;
 using kvr::test::TableFixture;
 
@@ -113,6 +116,34 @@ TEST(FieldValues, AssigningOutsideEditOrInsertStateFails)
     f.addSite(1, QStringLiteral("A"));
     EXPECT_THROW(f.sites.fieldByName(u"_Nome").setValue(QStringLiteral("B")), DatasetError);
     EXPECT_EQ(f.sites.fieldByName(u"_Nome").asString(), QStringLiteral("A"));
+}
+
+// A field is looked up by a name the table must have: a misspelt one stops the code that asked,
+// whichever lookup it went through. Only the find forms probe, and answer none.
+TEST(TableFields, AMisspeltFieldNameIsRefusedByEveryLookup)
+{
+    TableFixture f;
+    Table& zones = f.zones;
+    const std::pair<const char*, std::function<void()>> lookups[] = {
+        {"fieldIndex", [&] { zones.def().fieldIndex(u"_Nom"); }},
+        {"fieldByName", [&] { zones.fieldByName(u"_Nom"); }},
+        {"locate", [&] { zones.locate(u"_Nom", QStringLiteral("a")); }},
+        {"addIndex",
+         [&] { zones.addIndex(QStringLiteral("ByNom"), QStringLiteral("_Nom"), false); }},
+        {"setIndexFieldNames", [&] { zones.setIndexFieldNames(QStringLiteral("_Nom")); }},
+    };
+    for (const auto& [lookup, call] : lookups) {
+        try {
+            call();
+            ADD_FAILURE() << lookup << " took the name";
+        } catch (const DatasetError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Zones: Field '_Nom' not found")) << lookup;
+        }
+    }
+    EXPECT_EQ(zones.def().findFieldIndex(u"_Nom"), -1);
+    EXPECT_EQ(zones.findField(u"_Nom"), nullptr);
+    EXPECT_EQ(zones.def().fieldIndex(u"_Nome"), zones.def().findFieldIndex(u"_Nome"));
+    EXPECT_EQ(&zones.fieldByName(u"_Nome"), zones.findField(u"_Nome"));
 }
 
 TEST(TableOrder, RowsFollowIdAndEqualIdsAreAllKeptInInsertionOrder)

@@ -321,6 +321,23 @@ TEST_F(BooleanCellTest, ALookupValueReachesOnlySelectedRowsWithPartials)
 
 // ---- ordering and fitting -------------------------------------------------------------------
 
+// A grid's columns are found by the names of their fields; a name the grid's table lacks stops
+// the caller instead of passing for the first column or a column without a title.
+TEST_F(GridKitTest, ColumnsAreFoundByFieldNameAndAMisspeltNameIsRefused)
+{
+    QTableView& grid =
+        addGrid(QStringLiteral("Inputs"), u"DataSource_Ingressi",
+                {QStringLiteral("_ID"), QStringLiteral("_Nome"), QStringLiteral("_Msg1")});
+    EXPECT_EQ(ColumnIndexByField(grid, u"_Nome"), 1);
+    EXPECT_EQ(ColumnIndexByField(grid, u"_Msg1"), 2);
+    EXPECT_EQ(ColumnIndexByField(grid, u"_Msg2"), 0) << "a field the grid does not show";
+    EXPECT_EQ(columnTitle(grid, u"_Msg2"), QString()) << "a field the grid does not show";
+    EXPECT_THROW(ColumnIndexByField(grid, u"_Nom"), DatasetError);
+    EXPECT_THROW(setColumnTitle(grid, u"_Nom", QStringLiteral("NOME")), DatasetError);
+    EXPECT_THROW(columnTitle(grid, u"_Nom"), DatasetError);
+    EXPECT_EQ(columnTitle(grid, u"_Nome"), QStringLiteral("_Nome")) << "titles are left alone";
+}
+
 TEST_F(GridKitTest, SortingOneFieldGoesAscendingThenDescendingThenAscending)
 {
     Table& inputs = dm.CDSet_Ingressi;

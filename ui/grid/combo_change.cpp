@@ -18,6 +18,15 @@ namespace {
 constexpr int kMessageSlots = 4;
 constexpr int kPhoneSlots = 8;
 
+const QString InputsTable = QStringLiteral("CDSet_Ingressi");
+const QString OutputsTable = QStringLiteral("CDSet_Uscite");
+// The grids an input's or an output's change is copied over.
+const QString InputWordsGrid = QStringLiteral("DBGrid10");
+const QString InputCallsGrid = QStringLiteral("DBGrid11");
+const QString InputFunctionsGrid = QStringLiteral("DBGrid15");
+const QString OutputWordsGrid = QStringLiteral("DBGrid16");
+const QString OutputFunctionsGrid = QStringLiteral("DBGrid27");
+
 QTableView* gridOf(const ComboChangeWindow& window, QStringView gridName)
 {
     return window.gridNamed ? window.gridNamed(gridName) : nullptr;
@@ -97,9 +106,9 @@ void inputChange(const ComboChange& change, const ComboChangeWindow& window)
     const QString& name = field.fieldName();
     const LookupLists& lists = lookupLists();
     if (const int slot = slotOf(name, QStringLiteral("_Msg"), kMessageSlots)) {
-        wordChange(change, slot, u"DBGrid10", window);
+        wordChange(change, slot, InputWordsGrid, window);
     } else if (slotOf(name, QStringLiteral("_TipoChiamataTel"), kPhoneSlots) != 0) {
-        postAndCopyOver(field, u"DBGrid11", window);
+        postAndCopyOver(field, InputCallsGrid, window);
     } else if (name == u"_FuncIngresso") {
         Field& partialsEnabled = table.fieldByName(u"_EnablePzX");
         // The functions that arm and disarm partials.
@@ -112,9 +121,9 @@ void inputChange(const ComboChange& change, const ComboChangeWindow& window)
                            textOfCode(lists.InputFunctionTexts, lists.InputFunctionCodes, code);
                 }));
         });
-        if (QTableView* grid = gridOf(window, u"DBGrid15"))
+        if (QTableView* grid = gridOf(window, InputFunctionsGrid))
             ApplyBooleanToSelection(partialsEnabled, *grid);
-        copyOver(field, u"DBGrid15", window);
+        copyOver(field, InputFunctionsGrid, window);
     } else if (name == u"_TipoIngresso" || name == u"_AttSirIngresso" ||
                name == u"_ImpulsiIngresso" || name == u"_TimeInIngresso" || name == u"_TipoNc") {
         // The warning comes while the row is posted, before it is edited again.
@@ -124,7 +133,7 @@ void inputChange(const ComboChange& change, const ComboChangeWindow& window)
                 textOfCode(lists.BalanceTexts16, lists.BalanceCodes16, QStringLiteral("3")))
             window.warn(radioInputWarning());
         restoreText(field, [](const QString&) {});
-        copyOver(field, u"DBGrid15", window);
+        copyOver(field, InputFunctionsGrid, window);
     }
 }
 
@@ -134,7 +143,7 @@ void outputChange(const ComboChange& change, const ComboChangeWindow& window)
     Table& table = field.dataSet();
     const QString& name = field.fieldName();
     if (const int slot = slotOf(name, QStringLiteral("_Msg"), kMessageSlots)) {
-        wordChange(change, slot, u"DBGrid16", window);
+        wordChange(change, slot, OutputWordsGrid, window);
         return;
     }
     if (name != u"_FunzioneUscita" && name != u"_CondFunzionamento" && name != u"_Polarita")
@@ -149,7 +158,7 @@ void outputChange(const ComboChange& change, const ComboChangeWindow& window)
         table.fieldByName(u"_EnableAssociaTelx").setAsBoolean(pilots);
         table.post();
     }
-    copyOver(field, u"DBGrid27", window);
+    copyOver(field, OutputFunctionsGrid, window);
 }
 
 // Tables whose every combo posts and copies over one grid.
@@ -163,6 +172,20 @@ const QHash<QString, QString>& plainCopyGrids()
         {QStringLiteral("CDSet_Utenti"), QStringLiteral("DBGrid6")},
         {QStringLiteral("CDSet_ContactID_Eventi"), QStringLiteral("DBGrid31")},
         {QStringLiteral("CDSet_Adattamento"), QStringLiteral("DBGrid44")},
+    };
+    return grids;
+}
+
+// The Contact ID 4+2 code fields, each with the grid its changes are copied over.
+const QHash<QString, QString>& codeCopyGrids()
+{
+    static const QHash<QString, QString> grids{
+        {QStringLiteral("_FPT_Ins"), QStringLiteral("DBGrid39")},
+        {QStringLiteral("_FPT_Dis"), QStringLiteral("DBGrid39")},
+        {QStringLiteral("_FPT_AllZona"), QStringLiteral("DBGrid2")},
+        {QStringLiteral("_FPT_RipAllZona"), QStringLiteral("DBGrid2")},
+        {QStringLiteral("_FPT_CodEscZona"), QStringLiteral("DBGrid2")},
+        {QStringLiteral("_Code"), QStringLiteral("DBGrid40")},
     };
     return grids;
 }
@@ -182,9 +205,9 @@ void DBComboBoxChange(const ComboChange& change, const ComboChangeWindow& window
     if (const auto plain = plainCopyGrids().constFind(tableName);
         plain != plainCopyGrids().constEnd()) {
         postAndCopyOver(change.field, *plain, window);
-    } else if (tableName == u"CDSet_Ingressi") {
+    } else if (tableName == InputsTable) {
         inputChange(change, window);
-    } else if (tableName == u"CDSet_Uscite") {
+    } else if (tableName == OutputsTable) {
         outputChange(change, window);
     } else if (tableName == u"CDSet_Parziali" || tableName == u"CDSet_Group") {
         firstWordChange(change);
@@ -193,18 +216,24 @@ void DBComboBoxChange(const ComboChange& change, const ComboChangeWindow& window
 
 void DBComboBoxIDCChange(const ComboChange& change, const ComboChangeWindow& window)
 {
-    static const QHash<QString, QString> grids{
-        {QStringLiteral("_FPT_Ins"), QStringLiteral("DBGrid39")},
-        {QStringLiteral("_FPT_Dis"), QStringLiteral("DBGrid39")},
-        {QStringLiteral("_FPT_AllZona"), QStringLiteral("DBGrid2")},
-        {QStringLiteral("_FPT_RipAllZona"), QStringLiteral("DBGrid2")},
-        {QStringLiteral("_FPT_CodEscZona"), QStringLiteral("DBGrid2")},
-        {QStringLiteral("_Code"), QStringLiteral("DBGrid40")},
-    };
-    const auto grid = grids.constFind(change.field.fieldName());
-    if (grid == grids.constEnd())
+    const auto grid = codeCopyGrids().constFind(change.field.fieldName());
+    if (grid == codeCopyGrids().constEnd())
         return;
     postAndCopyOver(change.field, *grid, window);
+}
+
+QList<ComboChangeGrid> comboChangeGrids()
+{
+    QList<ComboChangeGrid> grids{
+        {InputWordsGrid, InputsTable, {}},       {InputCallsGrid, InputsTable, {}},
+        {InputFunctionsGrid, InputsTable, {}},   {OutputWordsGrid, OutputsTable, {}},
+        {OutputFunctionsGrid, OutputsTable, {}},
+    };
+    for (auto plain = plainCopyGrids().cbegin(); plain != plainCopyGrids().cend(); ++plain)
+        grids.append({plain.value(), plain.key(), {}});
+    for (auto code = codeCopyGrids().cbegin(); code != codeCopyGrids().cend(); ++code)
+        grids.append({code.value(), {}, code.key()});
+    return grids;
 }
 
 } // namespace kvr

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -37,5 +38,16 @@ void DBComboBoxChange(const ComboChange& change, const ComboChangeWindow& window
 
 // The same for the Contact ID 4+2 code combos, by field.
 void DBComboBoxIDCChange(const ComboChange& change, const ComboChangeWindow& window);
+
+// A grid the change rules copy changes over, by its name, with the table it must show and the
+// field whose changes it receives where the rules tell them apart by name (empty otherwise): the
+// rules find them only when a change comes, so a check of the names can be made beforehand.
+struct ComboChangeGrid
+{
+    QString grid;
+    QString table;
+    QString field;
+};
+QList<ComboChangeGrid> comboChangeGrids();
 
 } // namespace kvr

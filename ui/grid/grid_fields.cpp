@@ -96,12 +96,14 @@ QString fieldNameOfIndex(const QTableView& grid, const QModelIndex& index)
 
 int ColumnIndexByField(const QTableView& grid, QStringView fieldName)
 {
+    DataSource* source = gridDataSource(grid);
+    if (source == nullptr)
+        return 0;
+    const Field& wanted = source->table().fieldByName(fieldName);
     const QList<int> shown = shownModelColumns(grid);
-    for (int column = 0; column < shown.size(); ++column) {
-        const Field* field = fieldOfModelColumn(grid, shown.at(column));
-        if (field != nullptr && field->fieldName() == fieldName)
+    for (int column = 0; column < shown.size(); ++column)
+        if (fieldOfModelColumn(grid, shown.at(column)) == &wanted)
             return column;
-    }
     return 0;
 }
 

@@ -38,7 +38,8 @@ bool isColumnReadOnly(const QTableView& grid, int gridColumn);
 // The same for a column of the grid's model, shown or hidden.
 bool isModelColumnReadOnly(const QTableView& grid, int modelColumn);
 
-// The first of the grid's columns that shows the field; 0 when none does.
+// The first of the grid's columns that shows the field; 0 when none does. Throws DatasetError
+// when the grid's table has no field of that name.
 int ColumnIndexByField(const QTableView& grid, QStringView fieldName);
 
 } // namespace kvr

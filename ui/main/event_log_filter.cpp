@@ -44,7 +44,7 @@ EventLogFilterMenu eventLogFilterMenu(const Table& log, int selectedColumn,
 void filterEventLogBySelection(Table& log, const Field& selected)
 {
     const QString& name = selected.fieldName();
-    const int field = log.def().fieldIndex(name);
+    const int field = log.def().findFieldIndex(name);
     if (field < 0)
         return;
     if (name == kDateTimeField)

@@ -3,7 +3,7 @@
 // it, and each page is grabbed; the TEST page while the live status of a simulated panel runs.
 // Run it under an X server for the real look (tools/page_pictures.sh does).
 //
-// Usage: page_pictures FOLDER
+// Usage: page_pictures FOLDER [WIDTHxHEIGHT]   (the window's size; its own size by default)
 
 #include "support/chosen_port.h"
 #include "support/recording_host.h"
@@ -120,7 +120,7 @@ QByteArray liveStatus()
 class Pictures
 {
 public:
-    Pictures(int modelIndex, const QString& folder)
+    Pictures(int modelIndex, const QString& folder, const QSize& size)
         : modelIndex_(modelIndex), folder_(folder), dm_(host_, scratch_.path()),
           window_(state_, MainWindowCommands{}, dialogs_), sending_(window_.windowTitle(), state_),
           link_(port_, nullptr),
@@ -139,6 +139,8 @@ public:
         shapeMainWindow(window_, typeId);
         showFirstPages(window_);
         window_.setWindowTitle(PanelModelNames().at(modelIndex));
+        if (size.isValid())
+            window_.resize(size);
         window_.show();
 
         panel_.setPassword(dm_.field(u"CDSet_Kelvaro_PswTeleGestione").asString().toLatin1());
@@ -282,14 +284,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     setProgramIdentity();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: page_pictures FOLDER\n");
+    const QStringList size = argc == 3 ? QString::fromLocal8Bit(argv[2]).split(u'x') : QStringList();
+    if (argc < 2 || argc > 3 || (argc == 3 && size.size() != 2)) {
+        std::fprintf(stderr, "usage: page_pictures FOLDER [WIDTHxHEIGHT]\n");
         return 2;
     }
+    const QSize windowSize = size.isEmpty() ? QSize() : QSize(size[0].toInt(), size[1].toInt());
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     for (int model = 1; model < PanelModelNames().size(); ++model) {
-        Pictures pictures(model, folder);
+        Pictures pictures(model, folder, windowSize);
         pictures.takePages();
         pictures.takeLiveStatus();
     }

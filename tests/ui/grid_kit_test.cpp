@@ -560,22 +560,34 @@ TEST(TitleLinesTest, ATitleBreaksOnlyAtItsBlanks)
     }
 }
 
-// The narrowest two lines of a title break at the blank that balances them best.
-TEST(TitleLinesTest, TheNarrowestTwoLinesOfATitleBreakAtItsBestBlank)
+// The narrowest lines of a title break at the blanks that balance them best, on as many lines
+// as it may take.
+TEST(TitleLinesTest, TheNarrowestLinesOfATitleBreakAtItsBestBlanks)
 {
     QFont font;
     font.setBold(true);
     const QFontMetricsF metrics(font);
-    const std::pair<const char*, const char*> cases[] = {
-        {"PARZIALI 1", "PARZIALI"},
-        {"INIZIO DATA(GG/MM)", "DATA(GG/MM)"},
-        {"SUONO TEMPO INGRESSO", "SUONO TEMPO"},
-        {"ESCLUSIONE", "ESCLUSIONE"},
+    const struct
+    {
+        const char* title;
+        int lines;
+        const char* widestLine;
+    } cases[] = {
+        {"PARZIALI 1", 2, "PARZIALI"},
+        {"INIZIO DATA(GG/MM)", 2, "DATA(GG/MM)"},
+        {"SUONO TEMPO INGRESSO", 2, "SUONO TEMPO"},
+        {"ESCLUSIONE", 2, "ESCLUSIONE"},
+        {"SUONO TEMPO INGRESSO", 3, "INGRESSO"},
+        {"TEMPO DI USCITA (Sec.)", 3, "TEMPO DI"},
+        {"TEMPO DI USCITA (Sec.)", 2, "USCITA (Sec.)"},
+        {"PARZIALI  1", 3, "PARZIALI"},
+        {"ESCLUSIONE", 3, "ESCLUSIONE"},
+        {"TEMPO DI USCITA (Sec.)", 1, "TEMPO DI USCITA (Sec.)"},
     };
-    for (const auto& [title, widestLine] : cases)
-        EXPECT_EQ(twoLineTitleWidth(QString::fromUtf8(title), metrics),
-                  titleLineWidth(metrics, QString::fromUtf8(widestLine)))
-            << title;
+    for (const auto& c : cases)
+        EXPECT_EQ(narrowestTitleWidth(QString::fromUtf8(c.title), metrics, c.lines),
+                  titleLineWidth(metrics, QString::fromUtf8(c.widestLine)))
+            << c.title << " on " << c.lines;
 }
 
 } // namespace

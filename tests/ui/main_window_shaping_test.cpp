@@ -193,8 +193,7 @@ TEST_F(MainWindowShapingTest, OtherTypesLeaveTheSirenColumnAsItWas)
 }
 
 // Columns shown or hidden by the shaping leave no blank part of the grid behind, and what the
-// grid cannot hold is reached by scrolling sideways: the largest model's users need a little
-// more than the window's first width for their whole names and titles.
+// grid cannot hold is reached by scrolling sideways.
 TEST_F(MainWindowShapingTest, ColumnsFillTheGridAgainAfterTheShaping)
 {
     window->resize(1190, 800);

@@ -20,6 +20,10 @@ namespace {
 // A cell's text keeps a margin on both sides; the grid's line takes a pixel of the section.
 constexpr int GridLine = 1;
 
+// A title short of room may take up to three lines: more would leave little of a page's height
+// to the rows.
+constexpr int TitleLines = 3;
+
 } // namespace
 
 ColumnMeasures::ColumnMeasures(QTableView& grid) : QObject(&grid), grid_(grid) {}
@@ -102,7 +106,7 @@ int ColumnMeasures::wrappedTitleWidth(int modelColumn) const
     if (text.trimmed().isEmpty())
         return 0;
     const QFontMetricsF metrics(grid_.horizontalHeader()->font());
-    return twoLineTitleWidth(text, metrics) + titleMargins();
+    return narrowestTitleWidth(text, metrics, TitleLines) + titleMargins();
 }
 
 int ColumnMeasures::contentWidth(int modelColumn)

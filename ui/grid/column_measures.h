@@ -26,7 +26,7 @@ public:
     static ColumnMeasures& of(QTableView& grid);
 
     int titleWidth(int modelColumn) const;
-    // The narrowest width that shows the whole title on at most two lines, broken at a blank;
+    // The narrowest width that shows the whole title on at most three lines, broken at blanks;
     // 0 for a blank title.
     int wrappedTitleWidth(int modelColumn) const;
     int contentWidth(int modelColumn);

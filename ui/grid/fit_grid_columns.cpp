@@ -91,7 +91,7 @@ int valueFloor(ColumnMeasures& measures, int section)
     return measures.titlesKeptWhole() ? measures.contentWidth(section) : 0;
 }
 
-// A title narrower than its one line is drawn on two: the header grows to hold them, and
+// A title narrower than its one line is drawn on more: the header grows to hold them, and
 // shrinks back when every title has its line again.
 void fitTitleHeight(QTableView& grid, const ColumnMeasures& measures)
 {
@@ -120,18 +120,15 @@ void fitTitleHeight(QTableView& grid, const ColumnMeasures& measures)
     QMetaObject::invokeMethod(&grid, "updateGeometries", Qt::QueuedConnection);
 }
 
-} // namespace
-
-void FitGridColumns(QTableView& grid)
+// The columns that share the grid's width, with their widths at each level; the other shown
+// columns take their own widths here, which `kept` adds up.
+std::vector<SharedColumn> sharedColumns(QTableView& grid, ColumnMeasures& measures, int& kept)
 {
-    if (grid.model() == nullptr)
-        return;
     QHeaderView& header = *grid.horizontalHeader();
-    ColumnMeasures& measures = ColumnMeasures::of(grid);
     std::vector<SharedColumn> shared;
     // The viewport is the cells' area: the row header lies outside it and the lines between
     // the columns inside the section widths, so neither is counted again.
-    int kept = 0;
+    kept = 0;
     for (int visual = 0; visual < header.count(); ++visual) {
         const int section = header.logicalIndex(visual);
         if (header.isSectionHidden(section))
@@ -145,14 +142,65 @@ void FitGridColumns(QTableView& grid)
             shared.push_back({section, floor, title, value, std::max(title, value)});
             continue;
         }
+        const int floor = std::max(titleFloor(measures, section), valueFloor(measures, section));
         if (measures.isSizedToContents(section))
             header.resizeSection(section, measures.neededWidth(section));
-        else if (header.sectionSize(section) < titleFloor(measures, section))
-            header.resizeSection(section, titleFloor(measures, section));
+        else if (header.sectionSize(section) < floor)
+            header.resizeSection(section, floor);
         kept += header.sectionSize(section);
     }
+    return shared;
+}
+
+// Set on the row numbers while they are hidden for want of room.
+constexpr char RowNumbersGaveWay[] = "kvrRowNumbersGaveWay";
+
+// Whether the grid shows row numbers beside its rows when it has the room.
+bool hasRowNumbers(const QTableView& grid)
+{
+    const QHeaderView& rows = *grid.verticalHeader();
+    return !rows.isHidden() || rows.property(RowNumbersGaveWay).toBool();
+}
+
+// The row numbers beside the rows repeat what the first column shows: a grid too narrow for
+// its columns whole hides them first, and shows them again once the columns leave room for
+// them. Returns the width the cells gain.
+int giveRowNumbersWay(QTableView& grid, const std::vector<SharedColumn>& shared, int kept)
+{
+    QHeaderView& rows = *grid.verticalHeader();
+    if (!hasRowNumbers(grid))
+        return 0;
+    const int numbers = rows.sizeHint().width();
+    const int least = kept + totalOf(shared, &SharedColumn::floor);
+    const bool shown = !rows.isHidden();
+    const int room = grid.viewport()->width() + (shown ? rows.width() : 0);
+    if (shown == (least + numbers <= room))
+        return 0;
+    rows.setHidden(shown);
+    rows.setProperty(RowNumbersGaveWay, shown);
+    return shown ? rows.width() : -numbers;
+}
+
+// What the grid draws around its cells but the row numbers: its frame and a vertical scroll
+// bar, counted whether the rows need one now or not.
+int gridFrame(const QTableView& grid)
+{
+    return 2 * grid.frameWidth() +
+           grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+}
+
+} // namespace
+
+void FitGridColumns(QTableView& grid)
+{
+    if (grid.model() == nullptr)
+        return;
+    QHeaderView& header = *grid.horizontalHeader();
+    ColumnMeasures& measures = ColumnMeasures::of(grid);
+    int kept = 0;
+    std::vector<SharedColumn> shared = sharedColumns(grid, measures, kept);
     if (!shared.empty()) {
-        const int width = grid.viewport()->width() - kept;
+        const int width = grid.viewport()->width() - kept + giveRowNumbersWay(grid, shared, kept);
         // Once a title takes a second line the header has room for more: the values come
         // before the other titles' single lines.
         if (measures.titlesKeptWhole() && width < totalOf(shared, &SharedColumn::title))
@@ -165,6 +213,18 @@ void FitGridColumns(QTableView& grid)
             header.resizeSection(column.section, column.width);
     }
     fitTitleHeight(grid, measures);
+}
+
+GridWidths neededGridWidths(QTableView& grid)
+{
+    if (grid.model() == nullptr)
+        return {};
+    int kept = 0;
+    const std::vector<SharedColumn> shared = sharedColumns(grid, ColumnMeasures::of(grid), kept);
+    const int around = kept + gridFrame(grid);
+    const int numbers = hasRowNumbers(grid) ? grid.verticalHeader()->sizeHint().width() : 0;
+    return {around + totalOf(shared, &SharedColumn::floor),
+            around + numbers + totalOf(shared, &SharedColumn::content)};
 }
 
 } // namespace kvr

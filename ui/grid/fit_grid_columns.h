@@ -12,9 +12,18 @@ namespace kvr {
 // and values need; every other column keeps its width.
 //
 // Where the grid keeps its titles whole (keepTitlesWhole), no column is narrowed below its
-// widest value nor below the narrowest width that shows its whole title, on two lines if it
-// must: the header grows to two lines while a title needs them, and a grid too narrow for its
+// widest value nor below the narrowest width that shows its whole title, on three lines if it
+// must: the header grows to three lines while a title needs them, and a grid too narrow for its
 // columns scrolls sideways.
 void FitGridColumns(QTableView& grid);
+
+// The widths a grid needs for its columns, with its frame, row header and scroll bar: the least
+// that shows every column whole, and what shows every title and value on one line.
+struct GridWidths
+{
+    int least = 0;
+    int wanted = 0;
+};
+GridWidths neededGridWidths(QTableView& grid);
 
 } // namespace kvr

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kvr {
 
@@ -54,23 +55,38 @@ int titleLineWidth(const QFontMetricsF& metrics, QStringView line)
     return static_cast<int>(std::ceil(metrics.horizontalAdvance(line.toString()) + overhang));
 }
 
-int twoLineTitleWidth(const QString& title, const QFontMetricsF& metrics)
+int narrowestTitleWidth(const QString& title, const QFontMetricsF& metrics, int lines)
 {
+    // Every line the title can be broken into ends at a blank or at the title's end; the
+    // narrowest width is that of one of those lines: the narrowest on which the title, broken
+    // as the header breaks it, takes no more than its lines.
     const QStringView text(title);
-    int narrowest = titleLineWidth(metrics, text);
-    for (qsizetype blank = text.indexOf(u' '); blank >= 0;) {
-        qsizetype next = blank;
-        while (next < text.size() && text.at(next) == u' ')
-            ++next;
-        // The blanks at a break belong to neither line.
-        const QStringView first = text.left(blank);
-        const QStringView second = text.mid(next);
-        if (!first.trimmed().isEmpty() && !second.isEmpty())
-            narrowest = std::min(narrowest, std::max(titleLineWidth(metrics, first),
-                                                     titleLineWidth(metrics, second)));
-        blank = text.indexOf(u' ', next);
+    std::vector<int> widths;
+    for (qsizetype start = 0; start < text.size();) {
+        for (qsizetype end = text.indexOf(u' ', start); ; end = text.indexOf(u' ', end + 1)) {
+            const QStringView line = text.mid(start, end < 0 ? -1 : end - start);
+            if (!line.trimmed().isEmpty())
+                widths.push_back(titleLineWidth(metrics, line));
+            if (end < 0)
+                break;
+        }
+        start = text.indexOf(u' ', start);
+        if (start < 0)
+            break;
+        while (start < text.size() && text.at(start) == u' ')
+            ++start;
     }
-    return narrowest;
+    std::sort(widths.begin(), widths.end());
+    for (const int width : widths) {
+        // A word wider than the width stays whole on a line of its own, wider than it.
+        const QStringList broken = titleLines(title, metrics, width).split(u'\n');
+        if (broken.size() <= lines &&
+            std::all_of(broken.cbegin(), broken.cend(), [&](const QString& line) {
+                return titleLineWidth(metrics, line) <= width;
+            }))
+            return width;
+    }
+    return titleLineWidth(metrics, text);
 }
 
 QString titleLines(const QString& title, const QFontMetricsF& metrics, int width)

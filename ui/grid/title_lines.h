@@ -12,9 +12,9 @@ namespace kvr {
 // reaches into, the overhang of the last letter included.
 int titleLineWidth(const QFontMetricsF& metrics, QStringView line);
 
-// The narrowest width of a title on at most two lines, broken at a blank; a title without a
+// The narrowest width of a title on at most `lines` lines, broken at blanks; a title without a
 // blank keeps its one line.
-int twoLineTitleWidth(const QString& title, const QFontMetricsF& metrics);
+int narrowestTitleWidth(const QString& title, const QFontMetricsF& metrics, int lines);
 
 // The title broken into lines at its blanks, each as long as `width` allows; a single word
 // wider than that stays whole on its own line. A title that fits is left as it is.

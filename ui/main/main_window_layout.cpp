@@ -123,6 +123,9 @@ void TForm6::buildPages()
 {
     auto* GroupBox3 = new QGroupBox(this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    // Without a caption its frame would only narrow the pages.
+    GroupBox3->setFlat(true);
+    GroupBox3->setContentsMargins(0, 0, 0, 0);
     PageControl_ = new PageTabWidget(GroupBox3);
     PageControl_->setObjectName(QStringLiteral("PageControl"));
     QFont pageFont = PageControl_->font();

@@ -1,5 +1,6 @@
 #include "page_layout.h"
 
+#include "pane_sharing.h"
 #include "grid/grid_style.h"
 #include "shell/window_components.h"
 
@@ -41,7 +42,8 @@ struct Pane
     {
         Shown,
         Hidden,
-        ZeroWidth
+        ZeroWidth,
+        NoWiderThanWanted // a list of short names, leaving the rest of the width to the others
     };
 
     Kind kind;
@@ -114,6 +116,12 @@ Pane hidden(Pane pane)
 Pane zeroWidth(Pane pane)
 {
     pane.look = Pane::Look::ZeroWidth;
+    return pane;
+}
+
+Pane noWiderThanWanted(Pane pane)
+{
+    pane.look = Pane::Look::NoWiderThanWanted;
     return pane;
 }
 
@@ -234,20 +242,23 @@ std::vector<SheetContent> sheetContents()
                                                        groupBox("GroupBox114")})})}),
                placed("PageControl_FPT")})},
         {"TabSheet24", grid("DBGrid31")},
+        // CODICI (4+2): the users above the inputs, beside them the events with their long
+        // names; three grids side by side leave none of them room for its columns.
         {"TabSheet25",
          columns("Splitter8",
-                 {groupBox("GroupBox22", {grid("DBGrid39")}),
-                  columns("Splitter12", {groupBox("GroupBox16", {grid("DBGrid2")}),
-                                         groupBox("GroupBox25", {grid("DBGrid40")})})})},
-        // TIMERS: the days, then the timers of the day with the exclusion periods, and below
-        // them what the current timer does to users, partials and outputs.
+                 {rows("Splitter12", {groupBox("GroupBox22", {grid("DBGrid39")}),
+                                      groupBox("GroupBox16", {grid("DBGrid2")})}),
+                  groupBox("GroupBox25", {grid("DBGrid40")})})},
+        // TIMERS: the days, then the timers of the day above the exclusion periods (a column
+        // for each period leaves the timers no room beside them), and below them what the
+        // current timer does to users, partials and outputs.
         {"TabSheet13",
          beside(
-             {groupBox("GroupBox83", {grid("DBGrid33")}),
+             {noWiderThanWanted(groupBox("GroupBox83", {grid("DBGrid33")})),
               rows("Splitter24",
                    {groupBox("GroupBox82",
-                             {columns("Splitter25", {groupBox("GroupBox84", {grid("DBGrid34")}),
-                                                     groupBox("GroupBox90", {grid("DBGrid35")})})}),
+                             {rows("Splitter25", {groupBox("GroupBox84", {grid("DBGrid34")}),
+                                                  groupBox("GroupBox90", {grid("DBGrid35")})})}),
                     groupBox(
                         "GroupBox85",
                         {columns("Splitter18", {grid("DBGrid36"),
@@ -324,7 +335,11 @@ QWidget* make(const Pane& pane, const WindowComponents& window, QWidget& parent)
     switch (pane.kind) {
     case Pane::Kind::GroupBox: {
         auto* box = new QGroupBox(&parent);
-        addPanes(*new QVBoxLayout(box), pane, window, *box);
+        auto* layout = new QVBoxLayout(box);
+        // The frame and the caption set the box apart: a margin inside would only take the
+        // columns' room.
+        layout->setContentsMargins(0, 0, 0, 0);
+        addPanes(*layout, pane, window, *box);
         return box;
     }
     case Pane::Kind::Stack:
@@ -347,6 +362,8 @@ QWidget* make(const Pane& pane, const WindowComponents& window, QWidget& parent)
         splitter->setHandleWidth(SplitterBarThickness);
         for (const Pane& part : pane.panes)
             splitter->addWidget(build(part, window, *splitter));
+        if (pane.kind == Pane::Kind::Columns)
+            shareColumnsByNeed(*splitter);
         return splitter;
     }
     case Pane::Kind::Grid: {
@@ -381,6 +398,8 @@ QWidget* build(const Pane& pane, const WindowComponents& window, QWidget& parent
         widget->hide();
     else if (pane.look == Pane::Look::ZeroWidth)
         widget->setFixedWidth(0);
+    else if (pane.look == Pane::Look::NoWiderThanWanted)
+        keepToWantedWidth(*widget);
     return widget;
 }
 
@@ -390,6 +409,11 @@ void buildPageLayouts(const WindowComponents& window)
 {
     for (const SheetContent& sheet : sheetContents()) {
         auto& page = window.get<QWidget>(QString::fromLatin1(sheet.sheet));
+        // The tabs are in the page control's larger font; what the pages show is in the
+        // window's own, which leaves their grids room for more columns.
+        QFont font = page.font();
+        font.setPointSizeF(page.window()->font().pointSizeF());
+        page.setFont(font);
         fill(page, build(sheet.content, window, page));
     }
 }

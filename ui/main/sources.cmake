@@ -13,6 +13,7 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/page_grids.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_tab_widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pane_sharing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plain_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tab_highlight.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tool_bar_hints.cpp

@@ -17,7 +17,6 @@
 #include "texts/main_window_texts.h"
 
 #include <QGroupBox>
-#include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 
@@ -63,11 +62,6 @@ TimersPage::TimersPage(const PageContext& page, QObject* parent)
       GroupBox85_(page.window.get<QGroupBox>(u"GroupBox85"))
 {
     setUpEditors(page);
-    // The timers show a column for each period: they need more room than the periods.
-    auto& Splitter25 = page.window.get<QSplitter>(u"Splitter25");
-    Splitter25.setStretchFactor(0, 3);
-    Splitter25.setStretchFactor(1, 2);
-    Splitter25.setSizes({3000, 2000});
     for (QTableView* grid : {&DBGrid33_, &DBGrid34_, &DBGrid35_, &DBGrid36_, &DBGrid37_, &DBGrid38_})
         cellsOf(*grid).setDrawHandler([this](DrawnCell& cell) { DBGridTimerDrawColumnCell(cell); });
     connect(&DBGrid33_, &QAbstractItemView::clicked, this, &TimersPage::DBGridTimerCellClick);

@@ -339,5 +339,37 @@ TEST_F(GridKitTest, ATitleClickRefitsTheColumns)
               grid.viewport()->width());
 }
 
+// Rows changed in one go, as a transfer or a copy to the selection changes them, are fitted
+// once after them, however many they are.
+TEST_F(GridKitTest, RowsChangedInOneGoAreFittedOnceAfterThem)
+{
+    QTableView& grid = addGrid(QStringLiteral("DBGrid10"), u"DataSource_Ingressi",
+                               {QStringLiteral("_ID"), QStringLiteral("_Nome")});
+    Table& inputs = dm.CDSet_Ingressi;
+    inputs.fieldByName(u"_Nome").setTag(16);
+    grid.resize(200, 400);
+    keepTitlesWhole(grid); // as on the main window: no value is cut, a narrow grid scrolls
+    keepColumnsFitted(grid);
+    QHeaderView& header = *grid.horizontalHeader();
+    const int nome = header.logicalIndex(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int fits = 0;
+    QObject::connect(&header, &QHeaderView::sectionResized,
+                     [&fits, nome](int section) { fits += section == nome ? 1 : 0; });
+
+    const QString widest = QStringLiteral("W").repeated(16);
+    for (int row = 1; row <= inputs.recordCount(); ++row) {
+        inputs.setRecNo(row);
+        inputs.edit();
+        inputs.fieldByName(u"_Nome").setAsString(widest.left(row % 16 + 1));
+        inputs.post();
+    }
+    EXPECT_EQ(fits, 0) << "nothing is fitted while the rows change";
+    finishQueuedWork();
+    EXPECT_EQ(fits, 1);
+    EXPECT_GE(header.sectionSize(nome), grid.fontMetrics().horizontalAdvance(widest));
+}
+
 } // namespace
 } // namespace kvr::test

@@ -420,8 +420,10 @@ TEST_F(PageGridsTest, AtTheFirstRunSizeNoTitleIsCutInAnyGridOfAnyModel)
     }
 }
 
-// A grid's values are measured when its columns are fitted, never because another row became
-// current: not the grid's own, nor the installation's, which gives the grid other rows.
+// A grid's values are measured when its rows change, never because another row became current:
+// moving through the grid's own rows reads only the rows on screen, to be drawn. Another
+// installation gives the grid other rows, measured once for each switch, however many times the
+// grid is told of it.
 TEST_F(PageGridsTest, AChangeOfTheCurrentRowMeasuresNoColumnOverItsRows)
 {
     dm.AddDataSet(test::Tarn);
@@ -439,19 +441,25 @@ TEST_F(PageGridsTest, AChangeOfTheCurrentRowMeasuresNoColumnOverItsRows)
 
     users.setAutoScroll(false); // the grid stays where it is, so only these rows are drawn
     asked.rows.clear();
-    Table& installations = dm.CDSet_Kelvaro;
-    for (int round = 0; round < 3; ++round) {
-        for (int installation = 1; installation <= installations.recordCount(); ++installation) {
-            installations.setRecNo(installation);
-            QApplication::processEvents();
-        }
-    }
     for (int row = 1; row <= dm.CDSet_Utenti.recordCount(); ++row) {
         dm.CDSet_Utenti.setRecNo(row);
         QApplication::processEvents();
     }
     for (const int row : std::as_const(asked.rows))
         EXPECT_LE(row, lastShownRow) << "only the rows on screen are read, to be drawn";
+
+    const ColumnMeasures& measures = ColumnMeasures::of(users);
+    const qint64 before = measures.measuredCells();
+    qint64 newCells = 0;
+    Table& installations = dm.CDSet_Kelvaro;
+    for (int round = 0; round < 3; ++round) {
+        for (int installation = 1; installation <= installations.recordCount(); ++installation) {
+            installations.setRecNo(installation);
+            QApplication::processEvents();
+            newCells += qint64(dm.CDSet_Utenti.recordCount()) * shownSections(users).size();
+        }
+    }
+    EXPECT_LE(measures.measuredCells() - before, newCells);
 }
 
 TEST_F(PageGridsTest, WindowKnowsTheGridRowUnderTheMouse)
@@ -628,8 +636,8 @@ TEST_F(PageGridsTest, DraggingASplitterRefitsTheGridsItResizes)
     showSheet("TabSheet7");
     QApplication::processEvents();
     auto& splitter = child<QSplitter>("Splitter10");
-    const QTableView& inputs = grid("DBGrid5");
-    const QTableView& zones = grid("DBGrid7");
+    QTableView& inputs = grid("DBGrid5");
+    QTableView& zones = grid("DBGrid7");
     const auto rightEdge = [](const QTableView& shown) {
         const QHeaderView& header = *shown.horizontalHeader();
         int edge = 0;
@@ -638,15 +646,21 @@ TEST_F(PageGridsTest, DraggingASplitterRefitsTheGridsItResizes)
                             header.sectionViewportPosition(section) + header.sectionSize(section));
         return edge;
     };
-    // Either the columns fill the grid to a few pixels, or the widened ones are at their floor.
-    const auto fitted = [&rightEdge](const QTableView& shown) {
+    // Either the columns fill the grid to a few pixels, or the widened ones are at their floor:
+    // their tag, their whole title and their whole value.
+    const auto fitted = [&rightEdge](QTableView& shown) {
         const int free = shown.viewport()->width() - rightEdge(shown);
         if (free >= 0)
             return free < gridColumnCount(shown);
+        ColumnMeasures& measures = ColumnMeasures::of(shown);
         const QList<int> sections = shownSections(shown);
-        for (int column = 1; column < sections.size(); ++column)
-            if (shown.horizontalHeader()->sectionSize(sections.at(column)) != 16)
+        for (int column = 1; column < sections.size(); ++column) {
+            const int section = sections.at(column);
+            const int floor = std::max({16, measures.wrappedTitleWidth(section),
+                                        measures.contentWidth(section)});
+            if (shown.horizontalHeader()->sectionSize(section) != floor)
                 return false;
+        }
         return true;
     };
     for (const QList<int>& sizes : {QList<int>{150, 450}, QList<int>{450, 150}}) {

@@ -1,3 +1,4 @@
+#include "grid/shown_texts.h"
 #include "grid/widest_text.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace kvr;
 
@@ -78,5 +80,38 @@ TEST(WidestTextTest, NeverCutsTheWidestOfThousandsOfTexts)
         const int exact = widestLaidOut(QApplication::font(), texts);
         EXPECT_GE(widest.width(), exact) << (reversed ? "reversed" : "in order");
         EXPECT_LE(widest.width(), exact * 11 / 10) << (reversed ? "reversed" : "in order");
+    }
+}
+
+// Texts drawn in several fonts and from several places in their cells: the column must reach as
+// far as the text that ends farthest, each measured in its own font from its own place.
+TEST(ShownTextsTest, ReachIsWhereTheFarthestTextEndsInItsOwnFont)
+{
+    QFont plain = QApplication::font();
+    QFont bold = plain;
+    bold.setBold(true);
+    const QString word = QStringLiteral("Utente Inserimento");
+    const int plainWidth = QFontMetrics(plain).horizontalAdvance(word);
+    const int boldWidth = QFontMetrics(bold).horizontalAdvance(word);
+    ASSERT_GT(boldWidth, plainWidth);
+    const struct
+    {
+        const char* name;
+        QList<std::tuple<QString, QFont, int>> texts;
+        int reach;
+    } cases[] = {
+        {"nothing", {}, 0},
+        {"an empty text far in", {{QString(), bold, 40}}, 0},
+        {"one text at the corner", {{word, plain, 0}}, plainWidth},
+        {"the same text in bold, further in", {{word, plain, 0}, {word, bold, 5}}, 5 + boldWidth},
+        {"a short text far in beyond a long one",
+         {{word, bold, 5}, {QStringLiteral("i"), plain, boldWidth + 20}},
+         boldWidth + 20 + QFontMetrics(plain).horizontalAdvance(QStringLiteral("i"))},
+    };
+    for (const auto& testCase : cases) {
+        ShownTexts shown;
+        for (const auto& [text, font, indent] : testCase.texts)
+            shown.add(text, font, indent);
+        EXPECT_EQ(shown.reach(), testCase.reach) << testCase.name;
     }
 }

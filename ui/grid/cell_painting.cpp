@@ -4,6 +4,7 @@
 #include "drawn_cell.h"
 
 #include "grid_fields.h"
+#include "shown_texts.h"
 
 #include "dataset/data_source.h"
 #include "dataset/field.h"
@@ -31,10 +32,23 @@ QColor textColour(const DrawnCell& cell)
     return cell.option.palette.color(QPalette::Text);
 }
 
+// A cell drawn to learn its texts paints nothing; it counts as drawn all the same.
+bool onlyMeasured(DrawnCell& cell)
+{
+    if (cell.measuring == nullptr)
+        return false;
+    cell.drawn = true;
+    return true;
+}
+
 // One line of text from `topLeft` to the cell's right edge, cut where the cell ends.
 void drawText(DrawnCell& cell, const QPoint& topLeft, const QString& text, const QFont& font,
               const QColor& colour)
 {
+    if (onlyMeasured(cell)) {
+        cell.measuring->add(text, font, topLeft.x() - cell.rect().left());
+        return;
+    }
     QPainter& painter = cell.painter;
     painter.save();
     painter.setClipRect(cell.rect());
@@ -114,7 +128,8 @@ namespace {
 void framedCell(DrawnCell& cell, const QString& text, const QFont& font, const QColor& colour)
 {
     fillCell(cell);
-    drawBevel(cell.painter, cell.rect(), cell.grid.palette());
+    if (!onlyMeasured(cell))
+        drawBevel(cell.painter, cell.rect(), cell.grid.palette());
     drawText(cell, cell.rect().topLeft() + CellTextOffset, text, font, colour);
 }
 
@@ -146,6 +161,8 @@ void fillCell(DrawnCell& cell, const QColor& colour)
 
 void fillCell(DrawnCell& cell)
 {
+    if (onlyMeasured(cell))
+        return;
     cell.painter.fillRect(cell.rect(), brushColour(cell));
     cell.drawn = true;
 }
@@ -158,6 +175,8 @@ void textAt(DrawnCell& cell, const QString& text)
 
 void checkBoxCell(DrawnCell& cell, bool active)
 {
+    if (onlyMeasured(cell))
+        return;
     const bool checked = cell.field != nullptr && FieldValue::toBoolean(cell.index.data(Qt::EditRole));
     DrawCheckBoxCell(cell.painter, cell.grid, cell.rect(), checked, active);
     cell.drawn = true;
@@ -166,6 +185,8 @@ void checkBoxCell(DrawnCell& cell, bool active)
 void greyedGlyph(DrawnCell& cell)
 {
     fillCell(cell);
+    if (onlyMeasured(cell))
+        return;
     const QRect inner = cell.rect().adjusted(1, 1, -1, -1);
     cell.grid.style()
         ->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, &cell.grid)
@@ -174,6 +195,8 @@ void greyedGlyph(DrawnCell& cell)
 
 void closeBoxGlyph(DrawnCell& cell)
 {
+    if (onlyMeasured(cell))
+        return;
     cell.drawn = true;
     const QRect box = cell.rect().adjusted(2, 2, -2, -2);
     // The cross stays square in a cell of any shape, 3 pixels in from the box's smaller side.

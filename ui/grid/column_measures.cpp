@@ -1,9 +1,7 @@
 #include "column_measures.h"
 
-#include "cell_painting.h"
-#include "grid_fields.h"
+#include "shown_texts.h"
 #include "title_lines.h"
-#include "widest_text.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
@@ -17,7 +15,7 @@ namespace kvr {
 
 namespace {
 
-// A cell's text keeps a margin on both sides; the grid's line takes a pixel of the section.
+// The grid's line takes a pixel of the section.
 constexpr int GridLine = 1;
 
 // A title short of room may take up to three lines: more would leave little of a page's height
@@ -133,20 +131,14 @@ void ColumnMeasures::widen(int firstRow, int lastRow, int firstColumn, int lastC
 
 int ColumnMeasures::widestText(int firstRow, int lastRow, int modelColumn)
 {
-    // The row under the mouse is drawn in bold in the columns that can be edited.
-    QFont font = grid_.font();
-    font.setBold(!isModelColumnReadOnly(grid_, modelColumn));
-    WidestText texts(font);
+    // The texts as the cells draw them: a page may show other texts than the model's, in
+    // other fonts, further in.
+    ShownTexts texts;
     for (int row = firstRow; row <= lastRow; ++row)
-        texts.add(model_->data(model_->index(row, modelColumn), Qt::DisplayRole).toString());
+        addShownTexts(grid_, model_->index(row, modelColumn), texts);
     measuredCells_ += std::max(lastRow - firstRow + 1, 0);
-    const int widest = texts.width();
-    if (widest == 0)
-        return 0;
-    const int margin =
-        grid_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid_) + 1;
-    // The pages draw many values in framed cells, whose text stands further in.
-    return widest + std::max(margin, CellTextOffset.x()) + margin + GridLine;
+    const int reach = texts.reach();
+    return reach == 0 ? 0 : reach + cellTextMargin(grid_) + GridLine;
 }
 
 } // namespace kvr

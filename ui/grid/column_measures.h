@@ -10,8 +10,8 @@ class QTableView;
 namespace kvr {
 
 // The widths a grid's columns need, in pixels: the title as the header draws it and the widest
-// text of the column as a cell draws it, worked out with the fonts' metrics over the model's
-// own texts. A column's width is measured over all rows once and then kept: new and changed
+// text of the column as a cell draws it, worked out with the fonts' metrics over the texts the
+// cells show (shown_texts.h). A column's width is measured over all rows once and then kept: new and changed
 // rows only widen it, and it is measured again only after the rows are replaced or reordered.
 // A change of the current row measures nothing.
 //
@@ -41,6 +41,10 @@ public:
     void setTitlesKeptWhole() { titlesKeptWhole_ = true; }
     bool titlesKeptWhole() const { return titlesKeptWhole_; }
 
+    // Measures every column again when next asked: what the cells show changed with something
+    // outside the grid's own rows.
+    void forget();
+
     // How many cells have been measured; for the tests of when measuring happens.
     qint64 measuredCells() const { return measuredCells_; }
 
@@ -48,7 +52,6 @@ private:
     explicit ColumnMeasures(QTableView& grid);
 
     void follow(QAbstractItemModel* model);
-    void forget();
     QString title(int modelColumn) const;
     // The header's margins on both sides of a title.
     int titleMargins() const;

@@ -10,6 +10,7 @@ class QTableView;
 namespace kvr {
 
 class Field;
+class ShownTexts;
 
 // A grid cell as a page's draw handler sees it, after the base colouring (ColoraGriglia): the
 // option holds the cell's rectangle, its background brush, its font and its text colour, which
@@ -26,6 +27,7 @@ struct DrawnCell
     int dataCol;      // the column's place among the grid's own columns, 0 for the first
     int recordNumber; // the row's record number, from 1
     bool drawn = false;
+    ShownTexts* measuring = nullptr;
 
     // The cell of `grid` at `index`, with the option its delegate has made ready for it.
     static DrawnCell at(QPainter& painter, QStyleOptionViewItem& option, const QTableView& grid,

@@ -126,6 +126,25 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     style->drawControl(QStyle::CE_ItemViewItem, &cellOption, painter, widget);
 }
 
+void GridCellDelegate::addShownTexts(const QModelIndex& index, ShownTexts& texts) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&grid_);
+    option.widget = &grid_;
+    option.font = grid_.font();
+    option.rect = QRect(0, 0, grid_.columnWidth(index.column()), grid_.rowHeight(index.row()));
+    initStyleOption(&option, index);
+    // Any row may come under the mouse, and be drawn in bold where the column can be edited.
+    if (rowUnderMouse_ != nullptr && !isModelColumnReadOnly(grid_, index.column()))
+        option.font.setBold(true);
+    DrawnCell cell = DrawnCell::at(texts.scratchPainter(), option, grid_, index);
+    cell.measuring = &texts;
+    if (drawHandler_)
+        drawHandler_(cell);
+    if (!cell.drawn && !isBooleanColumn(index))
+        texts.addStyled(option);
+}
+
 bool GridCellDelegate::mayEdit(const QModelIndex& index) const
 {
     return !isBooleanColumn(index) && (!editableWhen_ || editableWhen_(index));

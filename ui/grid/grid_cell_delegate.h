@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shown_texts.h"
+
 #include <QHash>
 #include <QStyledItemDelegate>
 
@@ -25,7 +27,10 @@ struct DrawnCell;
 // Columns named with addToggleColumn invert their field on a click instead. A text column's
 // editor obeys its field: its edit mask, or else its size. A page may allow editing cell by cell
 // (setEditableWhen). What the field refuses is told by the data source and not stored.
-class GridCellDelegate : public QStyledItemDelegate
+//
+// The texts a cell shows are measured as it is drawn, through the draw handler, so that a column
+// is fitted to what the page shows in it rather than to the model's text.
+class GridCellDelegate : public QStyledItemDelegate, public ShownCellTexts
 {
     Q_OBJECT
 
@@ -51,6 +56,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    void addShownTexts(const QModelIndex& index, ShownTexts& texts) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

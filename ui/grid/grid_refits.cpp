@@ -16,6 +16,9 @@ namespace kvr {
 
 namespace {
 
+// Fits a grid's columns when it is shown or resized, and again whenever what its cells show
+// changes while it is shown. Changes come one row at a time, in their thousands over a transfer,
+// so they only ask for a fit that runs once the event loop is back, for all of them together.
 class ColumnFitter : public QObject
 {
 public:
@@ -23,18 +26,80 @@ public:
     explicit ColumnFitter(QTableView& grid) : QObject(&grid), grid_(grid)
     {
         grid.viewport()->installEventFilter(this);
+        followShownModel();
+    }
+
+    static ColumnFitter& of(QTableView& grid)
+    {
+        for (QObject* child : grid.children())
+            if (auto* fitter = dynamic_cast<ColumnFitter*>(child))
+                return *fitter;
+        return *new ColumnFitter(grid);
+    }
+
+    // What the cells show is also looked up in the model's rows: a change there measures the
+    // columns again.
+    void alsoFollow(const QAbstractItemModel& model)
+    {
+        follow(model, this, [this] {
+            ColumnMeasures::of(grid_).forget();
+            refitSoon();
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+            followShownModel();
             FitGridColumns(grid_);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    template <typename Changed>
+    static void follow(const QAbstractItemModel& model, QObject* context, Changed changed)
+    {
+        connect(&model, &QAbstractItemModel::dataChanged, context, changed);
+        connect(&model, &QAbstractItemModel::rowsInserted, context, changed);
+        connect(&model, &QAbstractItemModel::rowsRemoved, context, changed);
+        connect(&model, &QAbstractItemModel::modelReset, context, changed);
+        connect(&model, &QAbstractItemModel::layoutChanged, context, changed);
+    }
+
+    // The grid may have been given another model since: only the one it shows is followed. Its
+    // measures follow its rows by themselves.
+    void followShownModel()
+    {
+        if (grid_.model() == followed_)
+            return;
+        delete followedContext_;
+        followedContext_ = nullptr;
+        followed_ = grid_.model();
+        if (followed_ == nullptr)
+            return;
+        followedContext_ = new QObject(this);
+        follow(*followed_, followedContext_, [this] { refitSoon(); });
+    }
+
+    void refitSoon()
+    {
+        // A grid that is not shown is fitted when it is.
+        if (refitPending_ || !grid_.isVisible())
+            return;
+        refitPending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            refitPending_ = false;
+            if (grid_.isVisible())
+                FitGridColumns(grid_);
+        }, Qt::QueuedConnection);
+    }
+
     QTableView& grid_;
+    const QAbstractItemModel* followed_ = nullptr;
+    QObject* followedContext_ = nullptr; // the connections to the followed model
+    bool refitPending_ = false;
 };
 
 } // namespace
@@ -54,7 +119,12 @@ void sizeColumnToContents(QTableView& grid, int gridColumn)
 
 void keepColumnsFitted(QTableView& grid)
 {
-    new ColumnFitter(grid);
+    ColumnFitter::of(grid);
+}
+
+void refitOnChangesOf(QTableView& grid, const QAbstractItemModel& lookedUpIn)
+{
+    ColumnFitter::of(grid).alsoFollow(lookedUpIn);
 }
 
 void keepTitlesWhole(QTableView& grid)

@@ -20,6 +20,7 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/new_row_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/progress_bar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/row_numbering.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shown_texts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sort_by_field.cpp
     ${CMAKE_CURRENT_LIST_DIR}/title_lines.cpp
     ${CMAKE_CURRENT_LIST_DIR}/widest_text.cpp

@@ -9,6 +9,7 @@
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_refits.h"
 #include "main/page_grids.h"
 
 #include "datamodule/data_module.h"
@@ -48,6 +49,10 @@ AssociationCommands::AssociationCommands(const PageContext& page, QObject* paren
          {&DBGrid19_, &DBGrid20_, &DBGrid23_, &DBGrid24_, &DBGrid21_, &DBGrid22_})
         cellsOf(*grid).setDrawHandler(
             [this](DrawnCell& cell) { DBGridUserInputLinkDrawColumnCell(cell); });
+    // The link lists name their rows after the inputs, users and partials they stand for.
+    refitOnChangesOf(DBGrid20_, page.dm.dataSource(u"DataSource_Ingressi"));
+    refitOnChangesOf(DBGrid24_, page.dm.dataSource(u"DataSource_Utenti"));
+    refitOnChangesOf(DBGrid21_, page.dm.dataSource(u"DataSource_Parziali"));
     connect(&Action2_, &QAction::triggered, this, &AssociationCommands::Action2Execute);
     connect(&Action3_, &QAction::triggered, this, &AssociationCommands::Action3Execute);
     keepOwnSelection(DBGrid19_, &AssociationCommands::DBGrid19CellClick);

@@ -8,6 +8,7 @@
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_refits.h"
 #include "grid/vocabulary_words.h"
 #include "main/page_grids.h"
 
@@ -92,6 +93,11 @@ InputsPage::InputsPage(const PageContext& context, QObject* parent)
         connect(&grid, &QAbstractItemView::clicked, this,
                 [this, &grid](const QModelIndex& index) { DBGridIngressiCellClick(grid, index); });
     }
+    // The names tell whether an input's expansion is on; the words come from the vocabulary.
+    for (const auto* name : {u"DBGrid15", u"DBGrid11", u"DBGrid26"})
+        refitOnChangesOf(context_.grid(name), context_.dm.dataSource(u"DataSource_ExpIngressi"));
+    for (const auto* name : {u"DBGrid10", u"DBGrid15"})
+        refitOnChangesOf(context_.grid(name), context_.dm.dataSource(u"DataSource_Messaggi"));
     bindEditors();
     bindCheckBoxes();
     bindPopupMenu();

@@ -6,6 +6,7 @@
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_refits.h"
 #include "grid/grid_selection.h"
 #include "grid/vocabulary_words.h"
 #include "main/page_grids.h"
@@ -89,6 +90,8 @@ OutputsPage::OutputsPage(const PageContext& page, QObject* parent)
         connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &OutputsPage::showAssociationPanel);
     }
+    // The words come from the vocabulary.
+    refitOnChangesOf(DBGrid16_, page.dm.dataSource(u"DataSource_Messaggi"));
     // The current output's name and function decide the captions and the panel shown.
     DataSource& outputs = page.dm.dataSource(u"DataSource_Uscite");
     const auto followOutput = [this] {

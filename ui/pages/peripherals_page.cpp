@@ -8,6 +8,7 @@
 #include "grid/drawn_cell.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_refits.h"
 #include "main/page_grids.h"
 
 #include "datamodule/data_module.h"
@@ -43,6 +44,8 @@ PeripheralsPage::PeripheralsPage(const PageContext& page, QObject* parent)
         connect(grid, &QAbstractItemView::clicked, this,
                 [this, grid](const QModelIndex& index) { DBGridExpCellClick(*grid, index); });
     }
+    // A LED row is named after its partial's word.
+    refitOnChangesOf(DBGrid28_, page.dm.dataSource(u"DataSource_Parziali"));
     DataSource& sockets = page.dm.dataSource(u"DataSource_Prese");
     connect(&sockets, &DataSource::currentRowChanged, this, &PeripheralsPage::showSocketName);
     connect(&sockets, &QAbstractItemModel::dataChanged, this, &PeripheralsPage::showSocketName);

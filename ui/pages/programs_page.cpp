@@ -8,6 +8,7 @@
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_refits.h"
 #include "grid/vocabulary_words.h"
 #include "main/page_grids.h"
 
@@ -45,6 +46,9 @@ ProgramsPage::ProgramsPage(const PageContext& page, QObject* parent)
     for (QTableView* grid : {&DBGrid4_, &DBGrid5_, &DBGrid7_})
         cellsOf(*grid).setDrawHandler(
             [this](DrawnCell& cell) { DBGridProgramLinkDrawColumnCell(cell); });
+    // The zones are named after their inputs; the partials' words come from the vocabulary.
+    refitOnChangesOf(DBGrid7_, page.dm.dataSource(u"DataSource_Ingressi"));
+    refitOnChangesOf(DBGrid4_, page.dm.dataSource(u"DataSource_Messaggi"));
     selectByClicksOnly(DBGrid5_);
     selectByClicksOnly(DBGrid7_);
     connect(&DBGrid4_, &QAbstractItemView::clicked, this, &ProgramsPage::DBGrid4CellClick);

@@ -7,6 +7,7 @@
 #include "grid/drawn_cell.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
+#include "grid/grid_refits.h"
 #include "grid/vocabulary_words.h"
 #include "main/page_grids.h"
 
@@ -64,6 +65,10 @@ TimersPage::TimersPage(const PageContext& page, QObject* parent)
     setUpEditors(page);
     for (QTableView* grid : {&DBGrid33_, &DBGrid34_, &DBGrid35_, &DBGrid36_, &DBGrid37_, &DBGrid38_})
         cellsOf(*grid).setDrawHandler([this](DrawnCell& cell) { DBGridTimerDrawColumnCell(cell); });
+    // The timers of users, partials and outputs are named after them.
+    refitOnChangesOf(DBGrid36_, page.dm.dataSource(u"DataSource_Utenti"));
+    refitOnChangesOf(DBGrid37_, page.dm.dataSource(u"DataSource_Parziali"));
+    refitOnChangesOf(DBGrid38_, page.dm.dataSource(u"DataSource_Uscite"));
     connect(&DBGrid33_, &QAbstractItemView::clicked, this, &TimersPage::DBGridTimerCellClick);
     connect(&DBGrid34_, &QAbstractItemView::clicked, this, &TimersPage::DBGrid34CellClick);
     for (QTableView* grid : {&DBGrid36_, &DBGrid37_, &DBGrid38_})

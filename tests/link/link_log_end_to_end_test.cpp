@@ -15,7 +15,7 @@
 
 using namespace kvr;
 using kvr::test::LinkRig;
-using kvr::test::SimulatedPanel;
+using kvr::test::PanelResponder;
 
 namespace {
 
@@ -77,21 +77,21 @@ TEST(LinkLog, TellsHowATransferFailedWithoutAPasswordOrACode)
     {
         const char* name;
         QString panelPassword;
-        std::function<void(SimulatedPanel&)> fault;
+        std::function<void(PanelResponder&)> fault;
         QStringList expected;
         int codeReplies;
     };
     const Case cases[] = {
         {"refused login",
          QStringLiteral("000000"),
-         [](SimulatedPanel&) {},
+         [](PanelResponder&) {},
          {QStringLiteral("transfer of section 4 from the panel begins"),
           QStringLiteral("part 0 block 0 read: refused by the panel"),
           QStringLiteral("transfer of section 4 ends: failed")},
          0},
         {"silence at the third block of codes",
          Password,
-         [](SimulatedPanel& panel) { panel.stallFromRequest(FirstCodesRequest + 2); },
+         [](PanelResponder& panel) { panel.stallFromRequest(FirstCodesRequest + 2); },
          {QStringLiteral("transfer of section 4 from the panel begins"),
           QStringLiteral("part 28 block 2 read: no valid reply"),
           QStringLiteral("transfer of section 4 ends: failed")},

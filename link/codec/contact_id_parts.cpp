@@ -49,6 +49,24 @@ void rewriteReceivers(Table& receivers, const std::function<void(int receiver)>&
     });
 }
 
+using EncodeEvent = std::function<void(Table& events, QByteArray& block, int place)>;
+
+// A gathered part with an entry for each event, placed by `_ID`, `perBlock` to a block: each
+// event of a block is encoded at its place in the block, from 1.
+PartLayout entryPerEvent(int perBlock, EncodeEvent encodeEvent)
+{
+    PartLayout layout;
+    layout.tables = {{EventTable}};
+    layout.gathered = true;
+    layout.encode = [perBlock, encodeEvent](CodecContext& context, QByteArray& block,
+                                            int blockNumber) {
+        Table& events = context.tables.table(EventTable);
+        const IdRange range(events, perBlock * blockNumber + 1, perBlock * (blockNumber + 1));
+        visitRows(events, [&](int place) { encodeEvent(events, block, place); });
+    };
+    return layout;
+}
+
 // ---- account codes and call parameters ---------------------------------------------------------
 
 constexpr int AccountSlotBytes = 5; // four characters and a zero byte
@@ -156,17 +174,10 @@ int eventCode(Table& events)
 
 PartLayout eventCodes()
 {
-    PartLayout layout;
-    layout.tables = {{EventTable}};
-    layout.gathered = true;
-    layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
-        Table& events = context.tables.table(EventTable);
-        const IdRange range(events, CodesPerBlock * blockNumber + 1,
-                            CodesPerBlock * (blockNumber + 1));
-        visitRows(events, [&](int row) {
-            writeWordLowFirst(block, CodeBytes * (row - 1), eventCode(events));
+    PartLayout layout =
+        entryPerEvent(CodesPerBlock, [](Table& events, QByteArray& block, int place) {
+            writeWordLowFirst(block, CodeBytes * (place - 1), eventCode(events));
         });
-    };
     // A code the panel holds that the field cannot keep is told rather than cut to three
     // digits, which would report the event as another one.
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
@@ -208,17 +219,10 @@ const QString ReceiverFlags = QStringLiteral("_Tel");
 
 PartLayout eventReceivers()
 {
-    PartLayout layout;
-    layout.tables = {{EventTable}};
-    layout.gathered = true;
-    layout.encode = [](CodecContext& context, QByteArray& block, int blockNumber) {
-        Table& events = context.tables.table(EventTable);
-        const IdRange range(events, EventsPerBlock * blockNumber + 1,
-                            EventsPerBlock * (blockNumber + 1));
-        visitRows(events, [&](int row) {
-            writeByte(block, row - 1, numberedFlagBits(events, ReceiverFlags, Receivers));
+    PartLayout layout =
+        entryPerEvent(EventsPerBlock, [](Table& events, QByteArray& block, int place) {
+            writeByte(block, place - 1, numberedFlagBits(events, ReceiverFlags, Receivers));
         });
-    };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
         Table& events = context.tables.table(EventTable);
         rewriteRows(events, [&](int) {
@@ -252,9 +256,11 @@ constexpr std::array<FourTwoCodes, 6> FourTwoBlocks{{
 // After the system events' codes, the last block carries the receivers that use the format and
 // whether restores are reported late.
 constexpr int SystemEventBlock = 5;
-constexpr BitGroup FourTwoReceivers{15, 1};
-constexpr QStringView DelayedRestoreField = u"_IDC_RitardoRipristino";
-constexpr int DelayedRestoreOffset = 16;
+std::array<FieldBit, 1> fourTwoReceiverBit(int receiver)
+{
+    return {{{u"_FPT_Enable", {15, 1}, receiver}}};
+}
+constexpr std::array<FieldBit, 1> DelayedRestoreBit{{{u"_IDC_RitardoRipristino", {16, 1}, 1}}};
 
 std::uint8_t fourTwoCode(Table& table, QStringView field)
 {
@@ -281,9 +287,9 @@ void encodeFourTwo(CodecContext& context, QByteArray& block, int blockNumber)
         return;
     Table& receivers = context.tables.table(ReceiverTable);
     visitReceivers(receivers, [&](int receiver) {
-        writeBit(block, FourTwoReceivers, receiver, flagOf(receivers, u"_FPT_Enable"));
+        writeFieldBits(receivers, block, fourTwoReceiverBit(receiver));
     });
-    writeByte(block, DelayedRestoreOffset, flagOf(parametersOf(context), DelayedRestoreField));
+    writeFieldBits(parametersOf(context), block, DelayedRestoreBit);
 }
 
 void decodeFourTwo(CodecContext& context, const QByteArray& block, int blockNumber)
@@ -298,11 +304,11 @@ void decodeFourTwo(CodecContext& context, const QByteArray& block, int blockNumb
         return;
     Table& receivers = context.tables.table(ReceiverTable);
     rewriteReceivers(receivers, [&](int receiver) {
-        setField(receivers, u"_FPT_Enable", readBit(block, FourTwoReceivers, receiver));
+        readFieldBits(receivers, block, fourTwoReceiverBit(receiver));
     });
     Table& parameters = parametersOf(context);
     parameters.edit();
-    setField(parameters, DelayedRestoreField, bitOf(readByte(block, DelayedRestoreOffset), 0));
+    readFieldBits(parameters, block, DelayedRestoreBit);
     parameters.post();
 }
 

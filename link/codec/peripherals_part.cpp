@@ -1,5 +1,6 @@
 #include "peripherals_part.h"
 
+#include "field_bytes.h"
 #include "row_access.h"
 #include "row_walk.h"
 #include "wire_format.h"
@@ -9,6 +10,9 @@
 #include "texts/numbered_texts.h"
 
 #include <array>
+#include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace kvr {
@@ -27,8 +31,7 @@ struct PeripheralGroup
 {
     enum Kind
     {
-        Enables,    // whether each row is present, one bit each in one byte
-        GsmEnables, // as Enables, on the panel types that carry the GSM byte
+        Enables, // whether each row is present, one bit each in one byte
         // Keypads and key sockets: the enable bits, then one half byte of sound options for
         // each, the odd device in the high half, the first option in the lowest bit of the half.
         Sounds,
@@ -42,10 +45,13 @@ struct PeripheralGroup
     int sounds = 0;
 };
 
+// Left out on the panel types without the GSM byte.
+constexpr const char16_t* GsmTable = u"CDSet_ExpGSM";
+
 // The whole block, in the order a read sets the tables: enabling an expansion runs its data
 // rules.
 constexpr std::array<PeripheralGroup, 8> PeripheralGroups{{
-    {PeripheralGroup::GsmEnables, u"CDSet_ExpGSM", 0},
+    {PeripheralGroup::Enables, GsmTable, 0},
     {PeripheralGroup::Enables, u"CDSet_ExpIP", 4},
     {PeripheralGroup::Enables, u"CDSet_ExpIngressi", 3},
     {PeripheralGroup::Enables, u"CDSet_ExpUscite", 7},
@@ -58,11 +64,6 @@ constexpr std::array<PeripheralGroup, 8> PeripheralGroups{{
 QString soundField(int sound)
 {
     return numberedText(QStringLiteral("_Sound"), sound);
-}
-
-QString ledField(int led)
-{
-    return numberedText(QStringLiteral("_Led"), led);
 }
 
 // The panel types whose block leaves the GSM byte out.
@@ -91,19 +92,51 @@ int ledByte(const PeripheralGroup& leds, int socket, int led)
     return leds.byte + LedsPerSocket * (socket - 1) + (led - 1);
 }
 
+constexpr std::array<QStringView, LedsPerSocket> LedFields{u"_Led1", u"_Led2", u"_Led3", u"_Led4"};
+
+// The bits of an LED row of a key socket: LED k in the socket's k-th byte, at the row's bit.
+std::array<FieldBit, LedsPerSocket> ledBits(const PeripheralGroup& leds, int socket, int row)
+{
+    std::array<FieldBit, LedsPerSocket> bits{};
+    for (int led = 1; led <= LedsPerSocket; ++led)
+        bits[led - 1] = {LedFields[led - 1], {ledByte(leds, socket, led), 1}, row};
+    return bits;
+}
+
+// Walks the LED rows of each of the first eight key sockets with `walk` (visitRows or
+// rewriteRows) and codes the first eight with their bits. The other rows have no bits: they
+// are not sent, and a read leaves their flags alone.
+void walkLedRows(ConfigurationTables& tables, const PeripheralGroup& group,
+                 void (*walk)(Table& table, const std::function<void(int row)>& codeRow),
+                 const std::function<void(Table& leds, std::span<const FieldBit> bits)>& code)
+{
+    Table& sockets = tables.table(KeySocketTable);
+    Table& leds = tables.table(group.table);
+    visitRows(sockets, [&](int socket) {
+        if (socket > PeripheralRowsInBlock)
+            return;
+        walk(leds, [&](int row) {
+            if (row <= PeripheralRowsInBlock)
+                code(leds, ledBits(group, socket, row));
+        });
+    });
+}
+
 // ---- writing ------------------------------------------------------------------------------
 
-void encodeEnables(Table& table, QByteArray& bytes, const PeripheralGroup& group)
+void encodeEnables(ConfigurationTables& tables, QByteArray& bytes, const PeripheralGroup& group)
 {
+    Table& table = tables.table(group.table);
     visitRows(table, [&](int row) {
         if (row <= PeripheralRowsInBlock)
             writeBit(bytes, bitsOf(group), row, flagOf(table, u"_Enable"));
     });
 }
 
-void encodeSounds(Table& table, QByteArray& bytes, const PeripheralGroup& group)
+void encodeSounds(ConfigurationTables& tables, QByteArray& bytes, const PeripheralGroup& group)
 {
-    encodeEnables(table, bytes, group);
+    encodeEnables(tables, bytes, group);
+    Table& table = tables.table(group.table);
     visitRows(table, [&](int device) {
         if (device > PeripheralRowsInBlock)
             return;
@@ -115,17 +148,10 @@ void encodeSounds(Table& table, QByteArray& bytes, const PeripheralGroup& group)
     });
 }
 
-void encodeLeds(Table& sockets, Table& leds, QByteArray& bytes, const PeripheralGroup& group)
+void encodeLeds(ConfigurationTables& tables, QByteArray& bytes, const PeripheralGroup& group)
 {
-    visitRows(sockets, [&](int socket) {
-        if (socket > PeripheralRowsInBlock)
-            return;
-        visitRows(leds, [&](int row) {
-            if (row > PeripheralRowsInBlock)
-                return;
-            for (int led = 1; led <= LedsPerSocket; ++led)
-                writeBit(bytes, {ledByte(group, socket, led), 1}, row, flagOf(leds, ledField(led)));
-        });
+    walkLedRows(tables, group, visitRows, [&](Table& leds, std::span<const FieldBit> bits) {
+        writeFieldBits(leds, bytes, bits);
     });
 }
 
@@ -137,13 +163,17 @@ bool enableBit(const QByteArray& bytes, const PeripheralGroup& group, int row)
     return bitsOf(group).holds(row) && readBit(bytes, bitsOf(group), row);
 }
 
-void decodeEnables(Table& table, const QByteArray& bytes, const PeripheralGroup& group)
+void decodeEnables(ConfigurationTables& tables, const QByteArray& bytes,
+                   const PeripheralGroup& group)
 {
+    Table& table = tables.table(group.table);
     rewriteRows(table, [&](int row) { setField(table, u"_Enable", enableBit(bytes, group, row)); });
 }
 
-void decodeSounds(Table& table, const QByteArray& bytes, const PeripheralGroup& group)
+void decodeSounds(ConfigurationTables& tables, const QByteArray& bytes,
+                  const PeripheralGroup& group)
 {
+    Table& table = tables.table(group.table);
     rewriteRows(table, [&](int device) {
         setField(table, u"_Enable", enableBit(bytes, group, device));
         if (device > PeripheralRowsInBlock)
@@ -154,59 +184,34 @@ void decodeSounds(Table& table, const QByteArray& bytes, const PeripheralGroup& 
     });
 }
 
-// The LED rows of a socket past the eighth, and every LED row of a socket past the eighth, have
-// no bits and keep their flags.
-void decodeLeds(Table& sockets, Table& leds, const QByteArray& bytes, const PeripheralGroup& group)
+void decodeLeds(ConfigurationTables& tables, const QByteArray& bytes, const PeripheralGroup& group)
 {
-    visitRows(sockets, [&](int socket) {
-        if (socket > PeripheralRowsInBlock)
-            return;
-        rewriteRows(leds, [&](int row) {
-            if (row > PeripheralRowsInBlock)
-                return;
-            for (int led = 1; led <= LedsPerSocket; ++led)
-                setField(leds, ledField(led),
-                         readBit(bytes, {ledByte(group, socket, led), 1}, row));
-        });
+    walkLedRows(tables, group, rewriteRows, [&](Table& leds, std::span<const FieldBit> bits) {
+        readFieldBits(leds, bytes, bits);
     });
 }
 
-// The groups the panel type's block carries.
-std::vector<const PeripheralGroup*> groupsOf(int panelType)
+// How each kind of group is written and read, in the order of the kinds.
+struct GroupCoding
 {
-    std::vector<const PeripheralGroup*> groups;
+    void (*encode)(ConfigurationTables& tables, QByteArray& bytes, const PeripheralGroup& group);
+    void (*decode)(ConfigurationTables& tables, const QByteArray& bytes,
+                   const PeripheralGroup& group);
+};
+constexpr std::array<GroupCoding, 3> GroupCodings{{
+    {encodeEnables, decodeEnables},
+    {encodeSounds, decodeSounds},
+    {encodeLeds, decodeLeds},
+}};
+
+// The groups of the panel type's block, each with its coding.
+std::vector<std::pair<const PeripheralGroup*, GroupCoding>> groupsOf(int panelType)
+{
+    std::vector<std::pair<const PeripheralGroup*, GroupCoding>> groups;
     for (const PeripheralGroup& group : PeripheralGroups)
-        if (group.kind != PeripheralGroup::GsmEnables || carriesGsm(panelType))
-            groups.push_back(&group);
+        if (QStringView(group.table) != QStringView(GsmTable) || carriesGsm(panelType))
+            groups.emplace_back(&group, GroupCodings.at(group.kind));
     return groups;
-}
-
-void encodeGroup(ConfigurationTables& tables, QByteArray& bytes, const PeripheralGroup& group)
-{
-    Table& table = tables.table(group.table);
-    switch (group.kind) {
-    case PeripheralGroup::Enables:
-    case PeripheralGroup::GsmEnables:
-        return encodeEnables(table, bytes, group);
-    case PeripheralGroup::Sounds:
-        return encodeSounds(table, bytes, group);
-    case PeripheralGroup::Leds:
-        return encodeLeds(tables.table(KeySocketTable), table, bytes, group);
-    }
-}
-
-void decodeGroup(ConfigurationTables& tables, const QByteArray& bytes, const PeripheralGroup& group)
-{
-    Table& table = tables.table(group.table);
-    switch (group.kind) {
-    case PeripheralGroup::Enables:
-    case PeripheralGroup::GsmEnables:
-        return decodeEnables(table, bytes, group);
-    case PeripheralGroup::Sounds:
-        return decodeSounds(table, bytes, group);
-    case PeripheralGroup::Leds:
-        return decodeLeds(tables.table(KeySocketTable), table, bytes, group);
-    }
 }
 
 } // namespace
@@ -218,12 +223,12 @@ PartLayout peripheralsPart()
         layout.tables.emplace_back(group.table);
     layout.blockSize = PeripheralsBlockSize;
     layout.encode = [](CodecContext& context, QByteArray& bytes, int) {
-        for (const PeripheralGroup* group : groupsOf(context.tables.GetPanelType()))
-            encodeGroup(context.tables, bytes, *group);
+        for (const auto& [group, coding] : groupsOf(context.tables.GetPanelType()))
+            coding.encode(context.tables, bytes, *group);
     };
     layout.decode = [](CodecContext& context, const QByteArray& bytes, int) {
-        for (const PeripheralGroup* group : groupsOf(context.tables.GetPanelType()))
-            decodeGroup(context.tables, bytes, *group);
+        for (const auto& [group, coding] : groupsOf(context.tables.GetPanelType()))
+            coding.decode(context.tables, bytes, *group);
     };
     return layout;
 }

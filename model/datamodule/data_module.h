@@ -38,12 +38,13 @@ public:
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
 
-    // The life of the catalogue under the names the rest of the program calls it by; the
-    // keeper tells what each does.
+    // The catalogue's life under the names the rest of the program calls it by; the keeper
+    // tells what each does.
     StartResult DataModuleCreate() { return catalogue_.start(); }
     bool DataModuleDestroy() { return catalogue_.close(); }
     bool Save() { return catalogue_.save(); }
     void DeleteConfiguration() { catalogue_.deleteCurrentInstallation(); }
+    // The rest of it: where the file is, whether work is unsaved, reading an installation again.
     CatalogueKeeper& catalogue() { return catalogue_; }
 
     const Schema& schema() const;

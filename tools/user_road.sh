@@ -5,6 +5,9 @@
 # left, and make a new installation after scrolling an open one's users to their end. Every step is checked by what the windows show (their captions exactly, the main window's
 # naming the open installation's model) and by the exit code. A message box that the road does
 # not expect fails it with the box's text.
+# The program takes its input in the order it is given, so a click or a key is never followed by
+# a pause: the road goes on at once, and waits only for what it must see, the window, box or
+# picture that shows the program got there (polled, with a deadline).
 # Needs Xvfb and xdotool.
 #
 # Usage: tools/user_road.sh PROGRAM [PICTURE]   (PICTURE: a screenshot of the main window, which
@@ -82,30 +85,51 @@ fail()
     exit 1
 }
 
+# How often the road looks again for what it waits for, and for how long, in tenths of a second.
+readonly POLL=0.1 DEADLINE=600
+
 # Waits until the command prints something, and prints it. A message box that is not what is
-# waited for, or the program's end, fails at once.
+# waited for, or the program's end, fails at once. The box is looked for before the command is
+# run, so that a box which is what is waited for and comes up between the two is not taken for
+# another.
 wait_for()
 {
-    local what=$1 found
+    local what=$1 found box
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq "$DEADLINE"); do
+        box=$(message_box)
         found=$("$@") && [ -n "$found" ] && { echo "$found"; return; }
-        [ -z "$(message_box)" ] || fail "a message box came up instead of the $what"
+        [ -z "$box" ] || fail "a message box came up instead of the $what"
         ! program_ended || fail "the program ended while the road waited for the $what"
-        sleep 0.2
+        sleep "$POLL"
     done
-    fail "no $what after 20 s; windows: $(windows | tr '\n' ';')"
+    fail "no $what after $((DEADLINE / 10)) s; windows: $(windows | tr '\n' ';')"
 }
 
 wait_gone()
 {
     local what=$1
     shift
-    for _ in $(seq 100); do
+    for _ in $(seq "$DEADLINE"); do
         [ -z "$("$@")" ] && return
-        sleep 0.2
+        sleep "$POLL"
     done
-    fail "the $what is still there after 20 s"
+    fail "the $what is still there after $((DEADLINE / 10)) s"
+}
+
+# Saves a picture of the window once it holds still: the program may still be painting what the
+# last step changed when its caption already shows it.
+take_picture()
+{
+    local window=$1 file=$2 last="" now
+    for _ in $(seq "$DEADLINE"); do
+        import -window "$window" "$file"
+        now=$(md5sum <"$file")
+        [ "$now" = "$last" ] && return
+        last=$now
+        sleep "$POLL"
+    done
+    fail "the picture of window $window still changed after $((DEADLINE / 10)) s"
 }
 
 # A click at a point of a window, in its own coordinates.
@@ -113,7 +137,6 @@ click()
 {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
-    sleep 0.5
 }
 
 keys()
@@ -122,7 +145,6 @@ keys()
     shift
     xdotool windowfocus --sync "$window"
     xdotool key --delay 100 "$@"
-    sleep 0.5
 }
 
 caption_of() { xdotool getwindowname "$1"; }
@@ -153,7 +175,6 @@ start()
     local login registry
     login=$(wait_for "login window" window_of_size 295 143)
     expect_caption "$login" "$PROGRAM_NAME" "login window"
-    sleep 0.5
     xdotool windowfocus --sync "$login"
     xdotool type --delay 50 "wosky"
     xdotool key Return
@@ -177,7 +198,9 @@ create()
     xdotool type --delay 30 "$1"
     xdotool key Return
     wait_gone "panel-model dialog" window_of_size 311 119
-    sleep 1
+    # The registry hides the main window while it asks for the model and shows it again once
+    # the installation is made.
+    wait_for "main window" main_window >/dev/null
 }
 
 select_row()
@@ -211,14 +234,19 @@ back_to_registry()
 }
 
 # Enter in the customer's name posts it and nothing else: the registry stays, nothing opens.
+# Once the panel-model dialog asked for after it is up, the Enter has been handled; the dialog is
+# then cancelled.
 enter_in_name_edit()
 {
-    local registry main
+    local registry dialog main
     registry=$(registry)
     click "$registry" "${NAME_EDIT[@]}"
     keys "$registry" End Return
-    sleep 1
+    click "$registry" "${NUOVO[@]}"
+    dialog=$(wait_for "panel-model dialog after Enter in the name edit" window_of_size 311 119)
     [ -n "$(window_of_size 665 440)" ] || fail "Enter in the name edit closed the registry"
+    keys "$dialog" Escape
+    wait_gone "panel-model dialog" window_of_size 311 119
     main=$(wait_for "main window" main_window)
     expect_caption "$main" "$program_caption" "main window after Enter in the name edit"
 }
@@ -255,7 +283,7 @@ quit()
     local main code=0
     main=$(wait_for "main window" main_window)
     keys "$main" alt+f Up Return # Exit, the menu's last item
-    for _ in $(seq 100); do program_ended && break; sleep 0.2; done
+    for _ in $(seq "$DEADLINE"); do program_ended && break; sleep "$POLL"; done
     program_ended || fail "the program did not end after Exit"
     wait "$program_pid" || code=$?
     program_pid=""
@@ -270,7 +298,7 @@ enter_in_name_edit
 open_row 3 "MODEL GORM V2"
 if [ -n "$picture" ]; then
     mkdir -p "$(dirname "$picture")"
-    import -window "$(main_window)" "$picture"
+    take_picture "$(main_window)" "$picture"
 fi
 back_to_registry
 open_row 1 "MODEL TARN V2"

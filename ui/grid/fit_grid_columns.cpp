@@ -173,12 +173,13 @@ int giveRowNumbersWay(QTableView& grid, const std::vector<SharedColumn>& shared,
     const int numbers = rows.sizeHint().width();
     const int least = kept + totalOf(shared, &SharedColumn::floor);
     const bool shown = !rows.isHidden();
-    const int room = grid.viewport()->width() + (shown ? rows.width() : 0);
+    // The grid sets its cells' margin from the numbers' size hint, whatever their width was.
+    const int room = grid.viewport()->width() + (shown ? numbers : 0);
     if (shown == (least + numbers <= room))
         return 0;
     rows.setHidden(shown);
     rows.setProperty(RowNumbersGaveWay, shown);
-    return shown ? rows.width() : -numbers;
+    return shown ? numbers : -numbers;
 }
 
 // What the grid draws around its cells but the row numbers: its frame and a vertical scroll

@@ -369,6 +369,9 @@ public:
         const QModelIndex cell = cellOf(view, edit.row, edit.field);
         check(cell.isValid(), QStringLiteral("%1 has no %2").arg(edit.grid, edit.field));
         view.scrollTo(cell);
+        // A page brought to the front fits its grids once the events already queued have run:
+        // the cell is where the user sees it only after that.
+        QCoreApplication::processEvents();
         const QPoint at = view.visualRect(cell).center();
         clickAt(*view.viewport(), at);
         const QString where =

@@ -376,6 +376,9 @@ TEST_F(GridKitTest, ColumnsGetTheirTitlesThenTheirValuesThenShareWhatIsLeftAndKe
     inputs.fieldByName(u"_ID").setTag(0);
     inputs.fieldByName(u"_Nome").setTag(30);
     inputs.fieldByName(u"_Msg1").setTag(20);
+    // Row numbers would give way before any column and widen the room: the sharing between the
+    // columns is what is measured here.
+    grid.verticalHeader()->hide();
     window.show();
     QHeaderView& header = *grid.horizontalHeader();
     const int kept = 50;

@@ -170,10 +170,11 @@ int giveRowNumbersWay(QTableView& grid, const std::vector<SharedColumn>& shared,
     QHeaderView& rows = *grid.verticalHeader();
     if (!hasRowNumbers(grid))
         return 0;
-    const int numbers = rows.sizeHint().width();
+    // The grid makes room for the numbers by their size hint within their size limits.
+    const int numbers =
+        std::clamp(rows.sizeHint().width(), rows.minimumWidth(), rows.maximumWidth());
     const int least = kept + totalOf(shared, &SharedColumn::floor);
     const bool shown = !rows.isHidden();
-    // The grid sets its cells' margin from the numbers' size hint, whatever their width was.
     const int room = grid.viewport()->width() + (shown ? numbers : 0);
     if (shown == (least + numbers <= room))
         return 0;

@@ -43,7 +43,7 @@ bool carriesSecret(int part, int block)
 
 PanelLink::PortMaker& programPortMaker()
 {
-    static PanelLink::PortMaker maker;
+    static PanelLink::PortMaker maker = [] { return std::make_unique<SerialPort>(); };
     return maker;
 }
 
@@ -52,10 +52,7 @@ PanelLink::PortMaker& programPortMaker()
 PanelLink::PanelLink(PortChoice& choice, FrameTraceView* trace, PortMaker makePort)
     : choice_(choice), trace_(trace),
       makePort_(makePort ? std::move(makePort) : programPortMaker()), rxData_(RxDataSize, '\0')
-{
-    if (!makePort_)
-        makePort_ = [] { return std::make_unique<SerialPort>(); };
-}
+{}
 
 PanelLink::PortMaker PanelLink::replaceProgramPortMaker(PortMaker maker)
 {

@@ -3,7 +3,7 @@
 #include "grid/cell_painting.h"
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
-#include "main/page_grids.h"
+#include "kit/page_grids.h"
 #include "pages/association_commands.h"
 #include "pages/association_lists.h"
 

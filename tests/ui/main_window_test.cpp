@@ -2,11 +2,11 @@
 #include "recording_main_window_dialogs.h"
 
 #include "engine/link_state.h"
+#include "kit/window_bounds.h"
 #include "main/link_icon_animation.h"
 #include "main/main_window.h"
 #include "main/main_window_images.h"
 #include "main/page_tab_widget.h"
-#include "main/window_bounds.h"
 #include "settings/damaged_settings.h"
 #include "startup/login_password.h"
 #include "startup/login_window.h"

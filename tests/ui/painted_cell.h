@@ -2,7 +2,7 @@
 
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
-#include "main/page_grids.h"
+#include "kit/page_grids.h"
 
 #include <QImage>
 #include <QPainter>

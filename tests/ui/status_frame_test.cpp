@@ -6,9 +6,9 @@
 
 #include "engine/main_window_names.h"
 #include "engine/transfer_scripts.h"
+#include "kit/window_components.h"
 #include "main/main_window.h"
 #include "recording_main_window_dialogs.h"
-#include "shell/window_components.h"
 #include "status/canvas_image.h"
 #include "status/draw_grid.h"
 #include "status/led.h"

@@ -1,7 +1,7 @@
 #include "page_window_fixture.h"
 
 #include "grid/cell_combo_box.h"
-#include "main/page_grids.h"
+#include "kit/page_grids.h"
 #include "grid/combo_cell_delegate.h"
 #include "pages/wireless_page.h"
 

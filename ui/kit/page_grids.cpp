@@ -7,7 +7,7 @@
 #include "grid/grid_refits.h"
 #include "grid/new_row_keys.h"
 #include "grid/row_numbering.h"
-#include "shell/window_components.h"
+#include "window_components.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"

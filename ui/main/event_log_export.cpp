@@ -2,8 +2,8 @@
 
 #include "dataset/field_value.h"
 #include "dataset/table.h"
-#include "date_time_text.h"
-#include "plain_box.h"
+#include "kit/date_time_text.h"
+#include "kit/plain_box.h"
 #include "texts/main_window_texts.h"
 
 #include <QDir>

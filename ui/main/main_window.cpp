@@ -10,7 +10,7 @@
 #include "pages/parameters_page.h"
 
 #include "page_controls.h"
-#include "page_grids.h"
+#include "kit/page_grids.h"
 #include "pages/adaptation_page.h"
 #include "pages/event_log_page.h"
 #include "pages/page_context.h"
@@ -30,16 +30,16 @@
 
 #include "dataset/data_source.h"
 #include "dataset/table.h"
-#include "date_time_text.h"
 #include "engine/link_state.h"
 #include "engine/transfer_scripts.h"
 #include "event_log_filter.h"
+#include "kit/date_time_text.h"
+#include "kit/window_bounds.h"
 #include "main_window_dialogs.h"
 #include "main_window_images.h"
 #include "page_tab_widget.h"
 #include "texts/main_window_texts.h"
 #include "tool_bar_hints.h"
-#include "window_bounds.h"
 #include "window_texts.h"
 
 #include <QAction>

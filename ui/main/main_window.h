@@ -2,9 +2,9 @@
 
 #include "codec/main_window_values.h"
 #include "engine/link_window.h"
+#include "kit/window_components.h"
 #include "link_icon_animation.h"
 #include "main_window_commands.h"
-#include "shell/window_components.h"
 
 #include <QMainWindow>
 #include <QTimer>

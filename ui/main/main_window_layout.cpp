@@ -2,11 +2,11 @@
 // itself drives, and the status bar.
 #include "main_window.h"
 
-#include "date_time_cells.h"
+#include "kit/date_time_cells.h"
+#include "kit/tab_highlight.h"
 #include "main_window_images.h"
 #include "page_layout.h"
 #include "page_tab_widget.h"
-#include "tab_highlight.h"
 
 #include "grid/grid_refits.h"
 #include "grid/grid_style.h"

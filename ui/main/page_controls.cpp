@@ -4,7 +4,7 @@
 #include "fields/field_radio_group.h"
 
 #include "datamodule/data_module.h"
-#include "shell/window_components.h"
+#include "kit/window_components.h"
 
 #include <QLayout>
 #include <QSplitter>

@@ -2,7 +2,7 @@
 
 #include "pane_sharing.h"
 #include "grid/grid_style.h"
-#include "shell/window_components.h"
+#include "kit/window_components.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>

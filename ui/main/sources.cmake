@@ -1,6 +1,4 @@
 target_sources(kvr_ui PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/date_time_cells.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/date_time_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_export.cpp
     ${CMAKE_CURRENT_LIST_DIR}/event_log_filter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/link_icon_animation.cpp
@@ -10,13 +8,9 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/main_window_images.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main_window_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_controls.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/page_grids.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_layout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/page_tab_widget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pane_sharing.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/plain_box.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tab_highlight.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tool_bar_hints.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/window_bounds.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_texts.cpp
 )

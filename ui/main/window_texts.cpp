@@ -1,6 +1,6 @@
 #include "window_texts.h"
 
-#include "shell/window_components.h"
+#include "kit/window_components.h"
 #include "texts/main_window_texts.h"
 
 #include <QAbstractButton>

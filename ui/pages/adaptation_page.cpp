@@ -6,7 +6,7 @@
 #include "grid/combo_cell_delegate.h"
 #include "grid/drawn_cell.h"
 #include "grid/grid_fields.h"
-#include "main/page_grids.h"
+#include "kit/page_grids.h"
 
 #include "dataset/field.h"
 

@@ -9,7 +9,7 @@
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_columns.h"
 #include "grid/grid_fields.h"
-#include "main/page_grids.h"
+#include "kit/page_grids.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"

@@ -7,8 +7,8 @@
 #include "grid/drawn_cell.h"
 #include "grid/grid_fields.h"
 #include "grid/sort_by_field.h"
-#include "main/date_time_cells.h"
-#include "main/tab_highlight.h"
+#include "kit/date_time_cells.h"
+#include "kit/tab_highlight.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"

@@ -10,7 +10,7 @@
 #include "grid/grid_fields.h"
 #include "grid/grid_refits.h"
 #include "grid/vocabulary_words.h"
-#include "main/page_grids.h"
+#include "kit/page_grids.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/data_source.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "grid/combo_change.h"
+#include "kit/window_components.h"
 #include "last_link_master.h"
-#include "shell/window_components.h"
 
 #include <QString>
 #include <QTableView>

@@ -7,7 +7,7 @@
 #include "grid/drawn_cell.h"
 #include "grid/fit_grid_columns.h"
 #include "grid/grid_fields.h"
-#include "main/page_grids.h"
+#include "kit/page_grids.h"
 
 #include "datamodule/data_module.h"
 #include "dataset/field.h"

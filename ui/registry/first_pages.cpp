@@ -1,7 +1,7 @@
 #include "first_pages.h"
 
+#include "kit/window_components.h"
 #include "main/main_window.h"
-#include "shell/window_components.h"
 
 #include <QTabWidget>
 

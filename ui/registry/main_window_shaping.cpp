@@ -1,8 +1,8 @@
 #include "main_window_shaping.h"
 
 #include "grid/grid_refits.h"
+#include "kit/window_components.h"
 #include "main/main_window.h"
-#include "shell/window_components.h"
 
 #include <QHeaderView>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 #include "link_boxes.h"
 
-#include "main/plain_box.h"
+#include "kit/plain_box.h"
 #include "texts/main_window_texts.h"
 
 #include <QMessageBox>

@@ -4,5 +4,4 @@ target_sources(kvr_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program_application.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program_start.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program_windows.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/window_components.cpp
 )

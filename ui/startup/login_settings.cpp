@@ -2,7 +2,7 @@
 
 #include "login_password.h"
 
-#include "main/window_bounds.h"
+#include "kit/window_bounds.h"
 #include "settings/damaged_settings.h"
 
 #include <QDir>

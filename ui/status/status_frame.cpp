@@ -4,7 +4,7 @@
 #include "draw_grid.h"
 #include "led.h"
 
-#include "shell/window_components.h"
+#include "kit/window_components.h"
 #include "texts/main_window_texts.h"
 
 #include <QGroupBox>

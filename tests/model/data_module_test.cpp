@@ -1,5 +1,6 @@
 #include "damaged_pages.h"
 
+#include "support/catalogue_held_elsewhere.h"
 #include "support/recording_host.h"
 #include "support/table_rows.h"
 
@@ -18,6 +19,7 @@
 
 using namespace kvr;
 using kvr::test::appendRow;
+using kvr::test::CatalogueHeldElsewhere;
 using kvr::test::RecordingHost;
 using kvr::test::text;
 
@@ -246,18 +248,17 @@ TEST_F(DataModuleTest, AFailedSaveIsReportedWithThePathAndKeepsTheLastGoodCatalo
     const QByteArray saved = fileHash(path());
 
     // Another program holding the file locked makes the save fail.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    dm.CDSet_Ingressi.edit();
-    dm.CDSet_Ingressi.fieldByName(u"_Nome").setValue(QStringLiteral("changed"));
-    EXPECT_FALSE(dm.Save());
-    EXPECT_EQ(host.messages, QStringList(QStringLiteral("Impossibile salvare il catalogo %1:\n"
-                                                        "il file è in uso da parte di un altro "
-                                                        "programma")
-                                             .arg(QDir::toNativeSeparators(path()))));
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        const CatalogueHeldElsewhere other(path());
+        ASSERT_TRUE(other.held());
+        dm.CDSet_Ingressi.edit();
+        dm.CDSet_Ingressi.fieldByName(u"_Nome").setValue(QStringLiteral("changed"));
+        EXPECT_FALSE(dm.Save());
+        EXPECT_EQ(host.messages,
+                  QStringList(QStringLiteral("Impossibile salvare il catalogo %1:\n"
+                                             "il file è in uso da parte di un altro programma")
+                                  .arg(QDir::toNativeSeparators(path()))));
+    }
     EXPECT_EQ(fileHash(path()), saved);
 
     ASSERT_TRUE(dm.Save()) << "the change is still pending and goes out with the next save";

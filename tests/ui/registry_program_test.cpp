@@ -1,5 +1,6 @@
 // The registry among the program's real windows: the model dialog's road, the questions as the
 // user sees them and an installation opened in the real main window.
+#include "support/catalogue_held_elsewhere.h"
 #include "support/new_installation_fixture.h"
 
 #include "engine/main_window_names.h"
@@ -324,13 +325,12 @@ TEST_F(RegistryProgramTest, ClosingWhileTheSaveFailsLetsTheUserStayAndSaveLater)
 
     // Another program holding the file locked makes the save fail.
     const QString path = dm.catalogue().path();
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    answerBoxesInTurn({QStringLiteral("OK"), QStringLiteral("Resta nel programma")});
-    main().close();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        const CatalogueHeldElsewhere other(path);
+        ASSERT_TRUE(other.held());
+        answerBoxesInTurn({QStringLiteral("OK"), QStringLiteral("Resta nel programma")});
+        main().close();
+    }
 
     EXPECT_TRUE(quitCodes.isEmpty());
     ASSERT_EQ(boxes.size(), 2);
@@ -340,6 +340,7 @@ TEST_F(RegistryProgramTest, ClosingWhileTheSaveFailsLetsTheUserStayAndSaveLater)
 
     main().close();
     EXPECT_EQ(quitCodes, QList<int>{0});
+    sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
     sqlite3_stmt* select = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT \"_NomeCliente\" FROM \"CDSet_Kelvaro\"", -1,
@@ -370,13 +371,12 @@ TEST_F(RegistryProgramTest, ExportWithUnsavedWorkAsksWhetherToSaveFirst)
     EXPECT_TRUE(dm.catalogue().hasUnsavedChanges());
 
     const QString path = dm.catalogue().path();
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    answerBoxesInTurn({QStringLiteral("Sì"), QStringLiteral("OK")});
-    registry->Action1->trigger();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        const CatalogueHeldElsewhere other(path);
+        ASSERT_TRUE(other.held());
+        answerBoxesInTurn({QStringLiteral("Sì"), QStringLiteral("OK")});
+        registry->Action1->trigger();
+    }
     ASSERT_EQ(boxes.size(), 3) << "no file dialog after the failed save";
     EXPECT_EQ(boxes[1].text, boxes[0].text);
     EXPECT_TRUE(boxes[2].text.contains(QDir::toNativeSeparators(path)));

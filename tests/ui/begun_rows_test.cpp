@@ -66,7 +66,7 @@ protected:
         if (!grid.isColumnHidden(number.column())) {
             EXPECT_FALSE(number.flags() & Qt::ItemIsEditable) << "the number is never typed";
         }
-        const bool named = table.def().fieldIndex(u"_Nome") >= 0;
+        const bool named = table.def().findFieldIndex(u"_Nome") >= 0;
         table.fieldByName(named ? u"_Nome" : u"_Messaggio").setAsString(NewRowName);
         QTest::keyClick(&grid, Qt::Key_Up);
         EXPECT_EQ(table.state(), Table::State::Browse);

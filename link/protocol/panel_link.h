@@ -47,7 +47,7 @@ public:
 
     // The maker of the ports of links made from now on without one of their own: a real port of
     // the machine until a test of the whole program puts another in its place. Returns the one
-    // it replaces (empty: the real port), for the test to put back.
+    // it replaces, for the test to put back; an empty maker would leave links without a port.
     static PortMaker replaceProgramPortMaker(PortMaker maker);
 
     bool portChosen() const override;

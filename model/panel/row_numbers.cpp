@@ -2,9 +2,12 @@
 
 #include "panel_limits.h"
 
+#include "dataset/dataset_error.h"
 #include "dataset/table.h"
 
 #include <QSet>
+
+#include <vector>
 
 namespace kvr {
 
@@ -15,6 +18,7 @@ struct NumberedTable
     QStringView table;
     int first;
     int (*last)(const PanelLimits&);
+    QStringView rowsOf = {};
 };
 
 // clang-format off
@@ -28,7 +32,9 @@ const NumberedTable kNumberedTables[] = {
     {u"CDSet_Time_Timers", 1, [](const PanelLimits& l) { return l.MaxTimersPerDay; }},
     {u"CDSet_Time_Utenti", 1, [](const PanelLimits& l) { return l.MaxUsers; }},
     {u"CDSet_Time_Parziali", 1, [](const PanelLimits& l) { return l.MaxPartials; }},
-    {u"CDSet_Time_Uscite", 1, [](const PanelLimits& l) { return l.allOutputs(); }},
+    // A timer's outputs stand for the outputs the installation has.
+    {u"CDSet_Time_Uscite", 1, [](const PanelLimits& l) { return l.allOutputs(); },
+     u"CDSet_Uscite"},
     {u"CDSet_Time_Esclusione_Data", 1, [](const PanelLimits& l) { return l.MaxExclusionPeriods; }},
     {u"CDSet_Phone", 1, [](const PanelLimits& l) { return l.MaxPhones; }},
     {u"CDSet_ExpIngressi", 1, [](const PanelLimits& l) { return l.MaxInputExpansions; }},
@@ -51,13 +57,42 @@ const NumberedTable kNumberedTables[] = {
 };
 // clang-format on
 
+// The table named `name` among the tables of the installation that `table` belongs to.
+const Table& tableBeside(const Table& table, QStringView name)
+{
+    const Table* installation = &table;
+    while (installation->parentTable() != nullptr)
+        installation = installation->parentTable();
+    std::vector<const Table*> tables{installation};
+    for (std::size_t next = 0; next < tables.size(); ++next) {
+        if (tables[next]->name() == name)
+            return *tables[next];
+        for (const Table* detail : tables[next]->detailTables())
+            tables.push_back(detail);
+    }
+    throw DatasetError(QStringLiteral("Table '%1' not found").arg(name));
+}
+
+// The `_ID`s the table's rows hold.
+QSet<int> heldNumbers(const Table& table, int ownPosition = -1)
+{
+    const int id = table.def().fieldIndex(u"_ID");
+    QSet<int> held;
+    for (int position = 0; position < table.recordCount(); ++position) {
+        const QVariant number = table.valueAt(position, id);
+        if (position != ownPosition && !number.isNull())
+            held.insert(number.toInt());
+    }
+    return held;
+}
+
 } // namespace
 
 std::optional<RowNumbers> rowNumbersOf(const PanelLimits& limits, QStringView tableName)
 {
     for (const NumberedTable& numbered : kNumberedTables)
         if (numbered.table == tableName)
-            return RowNumbers{numbered.first, numbered.last(limits)};
+            return RowNumbers{numbered.first, numbered.last(limits), numbered.rowsOf};
     return std::nullopt;
 }
 
@@ -71,15 +106,13 @@ QStringList numberedTableNames()
 
 std::optional<int> freeRowNumber(const Table& table, RowNumbers numbers, int ownPosition)
 {
-    const int id = table.def().fieldIndex(u"_ID");
-    QSet<int> taken;
-    for (int position = 0; position < table.recordCount(); ++position) {
-        const QVariant number = table.valueAt(position, id);
-        if (position != ownPosition && !number.isNull())
-            taken.insert(number.toInt());
-    }
+    const QSet<int> taken = heldNumbers(table, ownPosition);
+    std::optional<QSet<int>> named;
+    if (!numbers.rowsOf.isEmpty())
+        named = heldNumbers(tableBeside(table, numbers.rowsOf));
     const auto isFree = [&](int number) {
-        return number >= numbers.first && number <= numbers.last && !taken.contains(number);
+        return number >= numbers.first && number <= numbers.last && !taken.contains(number) &&
+               (!named || named->contains(number));
     };
     const int ofPlace = numbers.first + ownPosition;
     if (isFree(ofPlace))

@@ -66,7 +66,7 @@ protected:
         if (!grid.isColumnHidden(number.column())) {
             EXPECT_FALSE(number.flags() & Qt::ItemIsEditable) << "the number is never typed";
         }
-        const bool named = table.def().fieldIndex(u"_Nome") >= 0;
+        const bool named = table.def().findFieldIndex(u"_Nome") >= 0;
         table.fieldByName(named ? u"_Nome" : u"_Messaggio").setAsString(NewRowName);
         QTest::keyClick(&grid, Qt::Key_Up);
         EXPECT_EQ(table.state(), Table::State::Browse);
@@ -163,6 +163,27 @@ TEST_P(BegunRowsTest, AnExpansionSwitchedOnAfterABegunOutputBringsItsOtherOutput
     EXPECT_EQ(idsOf(dm.CDSet_Uscite), numbers(1, 8));
     EXPECT_EQ(valueAt(dm.CDSet_Uscite, 6, "_Nome").toString(), NewRowName);
     EXPECT_EQ(valueAt(dm.CDSet_Uscite, 8, "_Nome").toString(), "USCITA 8  (ExpOut 1)");
+}
+
+// A timer's outputs stand for the installation's outputs 1 to 5, whose expansions are off: a row
+// begun below them is refused, saying why, though the panel has slots for expansion outputs, and
+// once the timer lacks one of its outputs the begun row stands for that one.
+TEST_P(BegunRowsTest, ATimersOutputBegunBelowItsOutputsStandsForAnOutputTheInstallationHas)
+{
+    QTableView& DBGrid38 = grid(u"DBGrid38");
+    Table& timerOutputs = dm.CDSet_Time_Uscite;
+    ASSERT_EQ(idsOf(dm.CDSet_Uscite), numbers(1, 5));
+    ASSERT_EQ(idsOf(timerOutputs), numbers(1, 5));
+
+    EXPECT_EQ(beginRow(DBGrid38), std::nullopt);
+    EXPECT_EQ(idsOf(timerOutputs), numbers(1, 5));
+    EXPECT_EQ(dialogs.errors, QStringList{"CDSet_Time_Uscite: every row of CDSet_Uscite has one "
+                                          "here already, a new row would stand for none"});
+
+    timerOutputs.setRecNo(3);
+    timerOutputs.deleteRecord();
+    EXPECT_EQ(beginRow(DBGrid38), 3);
+    EXPECT_EQ(idsOf(timerOutputs), numbers(1, 5));
 }
 
 // Tables whose every slot is taken though they have no row limit, and links, whose number is the

@@ -52,6 +52,11 @@ int RowNumbering::freeNumber(int ownPosition) const
             QStringLiteral("%1: its rows are made by the program, none can be added here")
                 .arg(table_.name()));
     const std::optional<int> number = freeRowNumber(table_, *numbers, ownPosition);
+    if (!number && !numbers->rowsOf.isEmpty())
+        throw DatasetError(
+            QStringLiteral(
+                "%1: every row of %2 has one here already, a new row would stand for none")
+                .arg(table_.name(), numbers->rowsOf));
     if (!number)
         throw DatasetError(
             QStringLiteral("%1: every number from %2 to %3 is taken, a new row would have none")

@@ -129,15 +129,17 @@ public:
               state_, codec_, link_, window_, linkDialogs_, sending_,
               [this] { return dm_.GetPanelType(); }, [this] { return link_.lastErrorText(); })
     {
+        // As the program does: its pages are made before any installation is open, then a new
+        // one is made and opened in them.
         dm_.DataModuleCreate();
-        const int typeId = PanelModelCodes().at(modelIndex);
-        dm_.SetPanelLimits(typeId);
-        dm_.AddDataSet(modelIndex);
         dm_.setTransferState(&state_);
         window_.setEventLogSource(dm_.dataSource(u"DataSource_Log"));
         window_.showPages(dm_);
+        dm_.AddDataSet(modelIndex);
+        const int typeId = PanelModelCodes().at(modelIndex);
         shapeMainWindow(window_, typeId);
         showFirstPages(window_);
+        dm_.SetPanelLimits(typeId);
         window_.setWindowTitle(PanelModelNames().at(modelIndex));
         if (size.isValid())
             window_.resize(size);

@@ -2,7 +2,7 @@
 #include "shown_columns.h"
 #include "whole_titles.h"
 
-#include "grid/column_measures.h"
+#include "grid/shown_texts.h"
 #include "panel/panel_models.h"
 #include "registry/main_window_shaping.h"
 #include "texts/lookup_lists.h"
@@ -11,12 +11,14 @@
 
 #include <QLineEdit>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace kvr::test {
@@ -137,22 +139,47 @@ protected:
     static void checkColumnsInView(QTableView& grid)
     {
         const QHeaderView& header = *grid.horizontalHeader();
-        ColumnMeasures& measures = ColumnMeasures::of(grid);
         const int viewport = grid.viewport()->width();
         for (const int section : shownSections(grid)) {
             const std::string title =
                 grid.model()->headerData(section, Qt::Horizontal).toString().toStdString();
+            SCOPED_TRACE('"' + title + '"');
             const int left = header.sectionViewportPosition(section);
             const int width = header.sectionSize(section);
             EXPECT_TRUE(left >= 0 && left + width <= viewport)
-                << '"' << title << "\" spans " << left << " to " << left + width
-                << " of a viewport " << viewport << " wide";
+                << "it spans " << left << " to " << left + width << " of a viewport " << viewport
+                << " wide";
             if (!header.isHidden()) {
                 EXPECT_TRUE(titleIsWhole(header, section));
             }
-            EXPECT_GE(width, measures.contentWidth(section)) << '"' << title << "\" cuts a value";
+            EXPECT_TRUE(valuesAreWhole(grid, section));
         }
         EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Whether every text the column's cells draw, in its own font from where it is drawn, ends
+    // before the style's margin at the cell's right edge, as wide as the text is laid out: a
+    // fraction of a pixel more and the style ends it with an ellipsis.
+    static ::testing::AssertionResult valuesAreWhole(const QTableView& grid, int section)
+    {
+        const int cell = grid.horizontalHeader()->sectionSize(section) - (grid.showGrid() ? 1 : 0);
+        const int room = cell - cellTextMargin(grid);
+        QString cut;
+        int needed = 0;
+        ShownTexts texts([&](const QString& text, const QFont& font, int indent) {
+            const int end =
+                indent + static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+            if (end > room && end > needed) {
+                cut = text;
+                needed = end;
+            }
+        });
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            addShownTexts(grid, grid.model()->index(row, section), texts);
+        if (cut.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << '"' << cut.toStdString() << "\" ends at " << needed
+                                             << " pixels where its cells have " << room;
     }
 };
 
@@ -176,6 +203,18 @@ TEST_F(PagesFitTest, AtTheFirstRunSizeEveryColumnOfEveryGridIsInView)
         showAt(FirstRunSize);
         checkEveryShownGrid();
     }
+}
+
+// A window whose pages are made while an installation is open fits its columns to what the pages
+// draw in them, not to what the grids showed before the pages took over their cells.
+TEST_F(PagesFitTest, PagesMadeOverAnOpenInstallationFitWhatTheyDraw)
+{
+    dm.AddDataSet(Gorm);
+    dm.SetPanelLimits(PanelModelCodes().at(Gorm));
+    window.showPages(dm);
+    shapeMainWindow(window, PanelModelCodes().at(Gorm));
+    showAt(FirstRunSize);
+    checkEveryShownGrid();
 }
 
 // A large window gives its room to the grids of every page, but for the list of the days, whose

@@ -9,9 +9,11 @@
 #include "panel/panel_models.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <cmath>
 #include <functional>
 
 namespace kvr::test {
@@ -43,14 +45,16 @@ protected:
         QApplication::processEvents();
     }
 
-    // The room the cell's text has: its column less the grid's line, less where the text begins.
+    // The room the cell's text has: its column less the grid's line, less where the text begins;
+    // the text as wide as it is laid out, a fraction of a pixel being one more.
     static ::testing::AssertionResult shownWhole(const QTableView& shown, int row,
                                                  QStringView field, const QString& text, Look look)
     {
         QFont font = shown.font();
         font.setBold(look == Look::Framed);
         const int indent = look == Look::Framed ? CellTextOffset.x() : 0;
-        const int needed = indent + QFontMetrics(font).horizontalAdvance(text);
+        const int needed =
+            indent + static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
         const int section = cellOf(shown, row, field).column();
         const int room = shown.horizontalHeader()->sectionSize(section) - (shown.showGrid() ? 1 : 0);
         if (needed <= room)

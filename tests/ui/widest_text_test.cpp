@@ -3,24 +3,30 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 using namespace kvr;
 
 namespace {
 
+// The whole pixels a text takes as it is laid out: a fraction of one more is cut or elided.
+int laidOutWidth(const QFont& font, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
 int widestLaidOut(const QFont& font, const QStringList& texts)
 {
-    const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
+        widest = std::max(widest, laidOutWidth(font, text));
     return widest;
 }
 
@@ -91,8 +97,8 @@ TEST(ShownTextsTest, ReachIsWhereTheFarthestTextEndsInItsOwnFont)
     QFont bold = plain;
     bold.setBold(true);
     const QString word = QStringLiteral("Utente Inserimento");
-    const int plainWidth = QFontMetrics(plain).horizontalAdvance(word);
-    const int boldWidth = QFontMetrics(bold).horizontalAdvance(word);
+    const int plainWidth = laidOutWidth(plain, word);
+    const int boldWidth = laidOutWidth(bold, word);
     ASSERT_GT(boldWidth, plainWidth);
     const struct
     {
@@ -106,7 +112,7 @@ TEST(ShownTextsTest, ReachIsWhereTheFarthestTextEndsInItsOwnFont)
         {"the same text in bold, further in", {{word, plain, 0}, {word, bold, 5}}, 5 + boldWidth},
         {"a short text far in beyond a long one",
          {{word, bold, 5}, {QStringLiteral("i"), plain, boldWidth + 20}},
-         boldWidth + 20 + QFontMetrics(plain).horizontalAdvance(QStringLiteral("i"))},
+         boldWidth + 20 + laidOutWidth(plain, QStringLiteral("i"))},
     };
     for (const auto& testCase : cases) {
         ShownTexts shown;

@@ -2,6 +2,7 @@
 
 #include "apply_to_selection.h"
 #include "cell_painting.h"
+#include "column_measures.h"
 #include "drawn_cell.h"
 #include "grid_fields.h"
 #include "grid_selection.h"
@@ -49,6 +50,12 @@ EditMask editMaskOf(const Field& field)
 GridCellDelegate::GridCellDelegate(QTableView& grid, const MouseOverTracker* highlightRowUnderMouse)
     : QStyledItemDelegate(&grid), grid_(grid), rowUnderMouse_(highlightRowUnderMouse)
 {}
+
+void GridCellDelegate::setDrawHandler(DrawHandler handler)
+{
+    drawHandler_ = std::move(handler);
+    ColumnMeasures::of(grid_).forget();
+}
 
 void GridCellDelegate::addToggleColumn(const QString& fieldName, const QString& guardField)
 {

@@ -43,7 +43,9 @@ public:
 
     QTableView& grid() const { return grid_; }
 
-    void setDrawHandler(DrawHandler handler) { drawHandler_ = std::move(handler); }
+    // The cells show what the handler draws from then on: columns measured before are measured
+    // again.
+    void setDrawHandler(DrawHandler handler);
     // Asked before an editor is opened over a cell of a column that can be edited.
     void setEditableWhen(EditableCheck check) { editableWhen_ = std::move(check); }
 

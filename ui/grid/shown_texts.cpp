@@ -12,6 +12,8 @@ namespace kvr {
 
 void ShownTexts::add(const QString& text, const QFont& font, int indent)
 {
+    if (told_)
+        told_(text, font, indent);
     auto run = std::find_if(runs_.begin(), runs_.end(), [&](const Run& candidate) {
         return candidate.indent == indent && candidate.font == font;
     });

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,12 @@ namespace kvr {
 class ShownTexts
 {
 public:
+    // Told each text as it is added, with its font and how far in it is drawn.
+    using Told = std::function<void(const QString& text, const QFont& font, int indent)>;
+
+    ShownTexts() = default;
+    explicit ShownTexts(Told told) : told_(std::move(told)) {}
+
     void add(const QString& text, const QFont& font, int indent);
     // A cell the grid's style draws from the option: its text within the style's margins.
     void addStyled(const QStyleOptionViewItem& option);
@@ -40,6 +47,7 @@ private:
         WidestText widest;
     };
 
+    Told told_;
     std::vector<Run> runs_; // a handful: one per font and indent the column draws with
     QImage scratch_;
     std::unique_ptr<QPainter> scratchPainter_;

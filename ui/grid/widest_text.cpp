@@ -11,7 +11,7 @@ constexpr std::size_t laidOutTexts = 16;
 
 } // namespace
 
-WidestText::WidestText(const QFont& font) : metrics_(font), fineMetrics_(font)
+WidestText::WidestText(const QFont& font) : metrics_(font)
 {
     advances_.fill(-1);
 }
@@ -25,7 +25,7 @@ qreal WidestText::estimate(const QString& text)
             return metrics_.horizontalAdvance(text);
         qreal& advance = advances_[code];
         if (advance < 0)
-            advance = fineMetrics_.horizontalAdvance(character);
+            advance = metrics_.horizontalAdvance(character);
         sum += advance;
     }
     return sum;
@@ -53,7 +53,7 @@ int WidestText::width() const
 {
     int widest = static_cast<int>(std::ceil(widestOfTheRest_));
     for (const auto& [sum, text] : widest_)
-        widest = std::max(widest, metrics_.horizontalAdvance(text));
+        widest = std::max(widest, static_cast<int>(std::ceil(metrics_.horizontalAdvance(text))));
     return widest;
 }
 

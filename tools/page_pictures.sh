@@ -4,13 +4,13 @@
 # test build's page_pictures program, which drives the real main window and link against the
 # tests' simulated panel.
 #
-# Usage: tools/page_pictures.sh [FOLDER [WIDTHxHEIGHT]]   (default docs/pages, and the main
-# window's own size)
+# Usage: tools/page_pictures.sh [FOLDER [WIDTHxHEIGHT]]   (default docs/pages, at the size a new
+# user's main window first has)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 folder=$(realpath -m "${1:-docs/pages}")
-size=${2:-}
+size=${2:-1190x800}
 bash tools/setup.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKVR_SANITIZE=ON >/dev/null
 cmake --build build/test --target page_pictures
@@ -36,5 +36,5 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(tr -d '[:space:]' <"$scratch/display")"
 
 mkdir -p "$folder"
-ASAN_OPTIONS=detect_leaks=0 build/test/tests/support/page_pictures "$folder" ${size:+"$size"}
+ASAN_OPTIONS=detect_leaks=0 build/test/tests/support/page_pictures "$folder" "$size"
 ls "$folder"

@@ -13,3 +13,10 @@ if(KVR_SANITIZE)
     # The test build is where warnings are kept at zero: a new one fails it.
     add_compile_options(-Werror)
 endif()
+
+# LLD links a test program in about a third of the time GNU ld takes, and the test build links
+# some fifty of them: it is used where it is installed.
+find_program(KVR_LLD ld.lld)
+if(KVR_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace kvr {
 
@@ -71,6 +72,12 @@ QString exchangeFailure(int result, const QString& failureText)
     }
 }
 
+std::chrono::milliseconds& programStepInterval()
+{
+    static std::chrono::milliseconds interval = TransferEngine::ProgramStepInterval;
+    return interval;
+}
+
 QString modelText(int typeId)
 {
     const QStringList& names = PanelModelNames();
@@ -90,8 +97,14 @@ TransferEngine::TransferEngine(LinkState& state, PartTransfer& codec, PortContro
       dialogs_(dialogs), progress_(progress), panelType_(std::move(panelType)),
       lastErrorText_(std::move(lastErrorText))
 {
-    timer_.setInterval(50);
+    timer_.setInterval(programStepInterval());
     connect(&timer_, &QTimer::timeout, this, &TransferEngine::Timer1Timer);
+}
+
+std::chrono::milliseconds
+TransferEngine::replaceProgramStepInterval(std::chrono::milliseconds interval)
+{
+    return std::exchange(programStepInterval(), interval);
 }
 
 int TransferEngine::StartTransfer(int section, int direction)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -16,13 +17,16 @@ class LinkWindow;
 class LinkDialogs;
 class TransferProgress;
 
-// Runs a transfer: one exchange of one block per tick of its 50 ms timer, through the steps of
+// Runs a transfer: one exchange of one block per tick of its step timer, through the steps of
 // the section's script, and brings it to one of its ends.
 class TransferEngine : public QObject
 {
     Q_OBJECT
 
 public:
+    // The time between two steps in the program.
+    static constexpr std::chrono::milliseconds ProgramStepInterval{50};
+
     // `panelType` gives the current installation's type code; `lastErrorText` why the last
     // exchange failed, in the port's words.
     TransferEngine(LinkState& state, PartTransfer& codec, PortControl& port, LinkWindow& window,
@@ -39,6 +43,11 @@ public:
     void stopTimer() { timer_.stop(); }
 
     const QTimer& Timer1() const { return timer_; }
+
+    // The step interval of engines made from now on: ProgramStepInterval until a test of the
+    // whole program, whose panel answers on a clock of its own, steps at once. Returns the one it
+    // replaces, for the test to put back.
+    static std::chrono::milliseconds replaceProgramStepInterval(std::chrono::milliseconds interval);
 
 private:
     enum class End

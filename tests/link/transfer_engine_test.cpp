@@ -11,11 +11,14 @@
 #include "support/recording_link_views.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <tuple>
@@ -23,6 +26,7 @@
 #include <vector>
 
 using namespace kvr;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -162,6 +166,14 @@ protected:
             if (parts.empty() || parts.back() != part)
                 parts.push_back(part);
         return parts;
+    }
+
+    // An engine on the fixture's codec, port and windows, made at the step interval of the time.
+    std::unique_ptr<TransferEngine> anotherEngine()
+    {
+        return std::make_unique<TransferEngine>(
+            state, codec, port, window, dialogs, progress, [this] { return installationType; },
+            [this] { return portError; });
     }
 
     void expectIdle()
@@ -680,6 +692,28 @@ TEST_F(TransferEngineTest, StartsOnlyWithAPortThatIsSetUp)
     EXPECT_FALSE(engine.Timer1().isActive());
     EXPECT_EQ(dialogs.portDialogShown, 1);
     EXPECT_TRUE(codec.calls.empty());
+}
+
+// The program steps every 50 ms. A test of the whole program, whose panel answers on a clock of
+// its own, makes its engines step at once, and they run the same steps on their own timer.
+TEST_F(TransferEngineTest, StepsAtTheProgramsIntervalOrAtTheOneATestPutsInItsPlace)
+{
+    EXPECT_EQ(engine.Timer1().intervalAsDuration(), 50ms);
+
+    const std::chrono::milliseconds programs = TransferEngine::replaceProgramStepInterval(0ms);
+    EXPECT_EQ(programs, 50ms);
+    const std::unique_ptr<TransferEngine> atOnce = anotherEngine();
+    EXPECT_EQ(TransferEngine::replaceProgramStepInterval(programs), 0ms);
+    EXPECT_EQ(atOnce->Timer1().intervalAsDuration(), 0ms);
+
+    atOnce->StartTransfer(3, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&atOnce] { return !atOnce->Timer1().isActive(); }));
+    EXPECT_EQ(codec.calls,
+              (std::vector<Call>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 0, 0}}));
+    EXPECT_EQ(dialogs.messages(), QStringList{Success});
+
+    const std::unique_ptr<TransferEngine> later = anotherEngine();
+    EXPECT_EQ(later->Timer1().intervalAsDuration(), 50ms);
 }
 
 TEST(TransferScripts, EverySectionEndsWithTheFinishStep)

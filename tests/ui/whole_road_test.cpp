@@ -1,6 +1,7 @@
 // The whole program walked as a new user, on a real display: the program started in this
 // process on a scratch folder, with a simulated panel on an in-process line as the only port, so
-// that every transfer runs on the line's clock and ends alike whatever the machine's load. For
+// that every transfer runs on the line's clock, one step straight after the other, and ends alike
+// whatever the machine's load. For
 // each panel model an installation is made, everything is received from a panel seeded with an
 // earlier installation's work, every page is visited and one value edited on each through its
 // own editor, everything is sent back and the panel's parts compared, the event log is read and
@@ -19,6 +20,7 @@
 
 #include "dataset/data_source.h"
 #include "dialogs/com_set_dialog.h"
+#include "engine/transfer_engine.h"
 #include "grid/cell_combo_box.h"
 #include "grid/grid_fields.h"
 #include "main/main_window.h"
@@ -37,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -51,6 +54,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -74,6 +78,8 @@ using namespace std::chrono_literals;
 // clock, so it costs no time of the machine's.
 constexpr int ReplyTimeoutMs = 100;
 constexpr int StepTimeoutMs = 20000;
+// How often a wait looks again at what comes without an event of its own.
+constexpr int WakeIntervalMs = 10;
 // A whole configuration is some 300-400 exchanges, each only the program's own work here; the
 // deadline is for a program that no longer ends its transfer.
 constexpr int TransferTimeoutMs = 180000;
@@ -227,9 +233,12 @@ std::string editStep(int model, const char* page)
 class WholeRoad
 {
 public:
-    // The program started from now on makes its port on the in-process line; a request it
-    // should never send fails the step that sent it.
-    WholeRoad() : realPorts_(PanelLink::replaceProgramPortMaker(line_.portMaker()))
+    // The program started from now on makes its port on the in-process line, and its transfers
+    // step at once: the panel's replies come on the line's clock, so waiting between two steps
+    // would only spend the machine's. A request it should never send fails the step that sent it.
+    WholeRoad()
+        : realPorts_(PanelLink::replaceProgramPortMaker(line_.portMaker())),
+          programSteps_(TransferEngine::replaceProgramStepInterval(0ms))
     {
         panel_.expectMalformedRequests();
         for (const int model : Models)
@@ -240,6 +249,7 @@ public:
     {
         program_.reset();
         PanelLink::replaceProgramPortMaker(realPorts_);
+        TransferEngine::replaceProgramStepInterval(programSteps_);
     }
 
     WholeRoad(const WholeRoad&) = delete;
@@ -571,11 +581,19 @@ private:
             fail(what);
     }
 
+    // Runs the program until `done`, a window nobody expected or the deadline. It waits for the
+    // program's next event each time round, never longer: a transfer's steps follow one another
+    // at once, and what comes without an event of its own is looked at again at the next wake.
     void waitUntil(const std::function<bool()>& done, const QString& what,
                    int timeoutMs = StepTimeoutMs)
     {
-        const bool reached =
-            QTest::qWaitFor([&] { return !answers_.surprises().isEmpty() || done(); }, timeoutMs);
+        const auto stop = [&] { return !answers_.surprises().isEmpty() || done(); };
+        const QDeadlineTimer deadline(timeoutMs);
+        QTimer wake;
+        wake.start(WakeIntervalMs);
+        while (!stop() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const bool reached = stop();
         if (!answers_.surprises().isEmpty())
             fail(QStringLiteral("a window nobody expected, waiting for ") + what);
         check(reached, QStringLiteral("no ") + what);
@@ -885,6 +903,7 @@ private:
     PanelResponder panel_;
     InProcessLine line_{panel_};
     PanelLink::PortMaker realPorts_;
+    std::chrono::milliseconds programSteps_;
     int malformedSeen_ = 0;
     std::map<int, PanelSeed> seeds_;
     // What each switch showed after its click, by model.

@@ -2,8 +2,9 @@
 # Walks the road a new user takes, on the real program under Xvfb, in a scratch folder: start,
 # log in, create an installation of each panel model, press Enter in the registry's name edit,
 # open one, switch to another, delete one, save, quit; then start again, find the two that are
-# left, and make a new installation after scrolling an open one's users to their end. Every step is checked by what the windows show (their captions exactly, the main window's
-# naming the open installation's model) and by the exit code. A message box that the road does
+# left, and make a new installation after scrolling an open one's users to their end. Every step
+# is checked by what the windows show (their captions exactly, the main window's naming the open
+# installation's model) and by the exit code. A message box that the road does
 # not expect fails it with the box's text.
 # The program takes its input in the order it is given, so a click or a key is never followed by
 # a pause: the road goes on at once, and waits only for what it must see, the window, box or

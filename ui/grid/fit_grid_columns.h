@@ -23,6 +23,8 @@ struct GridWidths
 {
     int least = 0;
     int wanted = 0;
+
+    bool operator==(const GridWidths&) const = default;
 };
 GridWidths neededGridWidths(QTableView& grid);
 

@@ -1,7 +1,5 @@
 #include "pane_sharing.h"
 
-#include "grid/fit_grid_columns.h"
-
 #include <QBoxLayout>
 #include <QEvent>
 #include <QSplitter>
@@ -42,10 +40,8 @@ std::vector<QWidget*> partsOf(const QWidget& pane, bool& sideBySide, int& betwee
 
 PaneWidths neededPaneWidths(const QWidget& pane)
 {
-    if (auto* grid = qobject_cast<QTableView*>(const_cast<QWidget*>(&pane))) {
-        const GridWidths widths = neededGridWidths(*grid);
-        return {widths.least, widths.wanted};
-    }
+    if (auto* grid = qobject_cast<QTableView*>(const_cast<QWidget*>(&pane)))
+        return neededGridWidths(*grid);
     bool sideBySide = false;
     int between = 0;
     const std::vector<QWidget*> parts = partsOf(pane, sideBySide, between);
@@ -110,12 +106,9 @@ private:
             needs.push_back(neededPaneWidths(*splitter_.widget(index)));
             shownParts.push_back(index);
         }
-        std::vector<int> key;
-        for (const PaneWidths& need : needs)
-            key.insert(key.end(), {need.least, need.wanted});
-        if (needs.empty() || (!resized && key == lastNeeds_))
+        if (needs.empty() || (!resized && needs == lastNeeds_))
             return;
-        lastNeeds_ = key;
+        lastNeeds_ = needs;
         QList<int> sizes = splitter_.sizes();
         const std::vector<int> shared = shareByNeed(needs, std::max(width, 0));
         for (std::size_t part = 0; part < shownParts.size(); ++part)
@@ -171,7 +164,7 @@ private:
     }
 
     QSplitter& splitter_;
-    std::vector<int> lastNeeds_;
+    std::vector<PaneWidths> lastNeeds_;
 };
 
 class WantedWidthKeeper : public QObject

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/fit_grid_columns.h"
+
 class QSplitter;
 class QWidget;
 
@@ -8,11 +10,7 @@ namespace kvr {
 // The width a pane needs for the grids it holds side by side, with what stands around them:
 // the least that shows every column whole, and what shows every title and value on one line.
 // A pane without grids needs the width its own controls ask for.
-struct PaneWidths
-{
-    int least = 0;
-    int wanted = 0;
-};
+using PaneWidths = GridWidths;
 PaneWidths neededPaneWidths(const QWidget& pane);
 
 // The splitter's panes side by side share its width by what their grids need: each gets the

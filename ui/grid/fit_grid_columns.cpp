@@ -162,6 +162,14 @@ bool hasRowNumbers(const QTableView& grid)
     return !rows.isHidden() || rows.property(RowNumbersGaveWay).toBool();
 }
 
+// The room the grid makes for its row numbers when it shows them: their size hint within their
+// size limits.
+int rowNumbersWidth(const QTableView& grid)
+{
+    const QHeaderView& rows = *grid.verticalHeader();
+    return std::clamp(rows.sizeHint().width(), rows.minimumWidth(), rows.maximumWidth());
+}
+
 // The row numbers beside the rows repeat what the first column shows: a grid too narrow for
 // its columns whole hides them first, and shows them again once the columns leave room for
 // them. Returns the width the cells gain.
@@ -170,9 +178,7 @@ int giveRowNumbersWay(QTableView& grid, const std::vector<SharedColumn>& shared,
     QHeaderView& rows = *grid.verticalHeader();
     if (!hasRowNumbers(grid))
         return 0;
-    // The grid makes room for the numbers by their size hint within their size limits.
-    const int numbers =
-        std::clamp(rows.sizeHint().width(), rows.minimumWidth(), rows.maximumWidth());
+    const int numbers = rowNumbersWidth(grid);
     const int least = kept + totalOf(shared, &SharedColumn::floor);
     const bool shown = !rows.isHidden();
     const int room = grid.viewport()->width() + (shown ? numbers : 0);
@@ -224,7 +230,7 @@ GridWidths neededGridWidths(QTableView& grid)
     int kept = 0;
     const std::vector<SharedColumn> shared = sharedColumns(grid, ColumnMeasures::of(grid), kept);
     const int around = kept + gridFrame(grid);
-    const int numbers = hasRowNumbers(grid) ? grid.verticalHeader()->sizeHint().width() : 0;
+    const int numbers = hasRowNumbers(grid) ? rowNumbersWidth(grid) : 0;
     return {around + totalOf(shared, &SharedColumn::floor),
             around + numbers + totalOf(shared, &SharedColumn::content)};
 }

@@ -7,6 +7,7 @@
 //                        installation of that name and saves: "saved" or "save failed". Saves
 //                        again when its input closes.
 //   lock FILE [MS]       holds an exclusive SQLite lock on FILE: "locked".
+#include "support/catalogue_held_elsewhere.h"
 #include "support/recording_host.h"
 #include "support/table_rows.h"
 #include "support/test_environment.h"
@@ -16,8 +17,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-
-#include <sqlite3.h>
 
 #include <iostream>
 #include <string>
@@ -67,17 +66,14 @@ int start(const QString& folder, const QString& name)
 
 int lock(const QString& file, int milliseconds)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK ||
-        sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    const kvr::test::CatalogueHeldElsewhere held(file);
+    if (!held.held())
         return 1;
     report(QStringLiteral("locked"));
     if (milliseconds > 0)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
     else
         waitForInputToClose();
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
     return 0;
 }
 

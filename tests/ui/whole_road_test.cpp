@@ -1,12 +1,11 @@
 // The whole program walked as a new user, on a real display: the program started in this
 // process on a scratch folder, with a simulated panel on an in-process line as the only port, so
 // that every transfer runs on the line's clock, one step straight after the other, and ends alike
-// whatever the machine's load. For
-// each panel model an installation is made, everything is received from a panel seeded with an
-// earlier installation's work, every page is visited and one value edited on each through its
-// own editor, everything is sent back and the panel's parts compared, the event log is read and
-// exported, and the catalogue saved. Then the program is left through File > Exit, started
-// again, and every edit is found in its installation.
+// whatever the machine's load. For each panel model an installation is made, everything is
+// received from a panel seeded with an earlier installation's work, every page is visited and
+// one value edited on each through its own editor, everything is sent back and the panel's parts
+// compared, the event log is read and exported, and the catalogue saved. Then the program is
+// left through File > Exit, started again, and every edit is found in its installation.
 //
 // Each step is a test of its own, named after its model and what it does, all on one program
 // start: a step that fails is reported by its name and the road goes on with the next, while a
